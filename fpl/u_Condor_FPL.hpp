@@ -1,0 +1,47 @@
+// The flight plan reader: one Condor flight plan (.fpl, INI text) into the
+// shared task state, every step reported as a log line beginning "FPL - ".
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "pipeline/u_GenericTask.hpp"
+
+namespace u_Condor_FPL {
+
+// The landscape named by the last flight plan that named one.
+extern std::string LandscapeName;
+// The Condor installation folder; set by the conversion run before each read.
+extern std::string CondorFolder;
+// Latitude and longitude (degrees) of the landscape's corners: top left is the
+// landscape's greatest X and Y, bottom right its point (0, 0).
+extern double TopLeftLat;
+extern double TopLeftLon;
+extern double BottomRightLat;
+extern double BottomRightLon;
+// True when the current read met an error.
+extern bool FplError;
+// Where LogLine writes; not owned. Attached by the conversion run.
+extern u_GenericTask::ProgressLog* LogMemo;
+
+// Appends Line to LogMemo as it is; drops it when no log is attached.
+void LogLine(std::string_view line);
+
+// A flight plan value that is not a number. what() is
+// "'<value>' is not a valid floating point value".
+class ConversionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the flight plan at FileName into Tasks, LandscapeName and the corners,
+// and sets TaskValid on success. Expected failures are logged and leave
+// TaskValid false. Throws ConversionError for a value that is not a number,
+// after releasing the landscape library.
+void ReadFlightPlan(const std::string& fileName);
+
+// Back to the start-up state. For tests.
+void Reset();
+
+}  // namespace u_Condor_FPL

@@ -1,0 +1,1 @@
+#include "fpl/u_NorthernNorway.hpp"

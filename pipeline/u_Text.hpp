@@ -1,0 +1,29 @@
+// Text that leaves the program: bytes from a flight plan made fit for an XML
+// document or for a terminal or window.
+//
+// The simulator saves flight plans in the Windows ANSI code page, so a name
+// such as "Zürich" arrives as the single byte 0xFC. Text that is already valid
+// UTF-8 is kept; any other text is read as Windows-1252 as a whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace u_Text {
+
+// Bytes as UTF-8: valid UTF-8 (no overlong forms, no surrogates, nothing above
+// U+10FFFF) is returned unchanged; anything else is decoded as Windows-1252,
+// whose five undefined bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D become U+0081,
+// U+008D, U+008F, U+0090 and U+009D.
+std::string ToUtf8(std::string_view bytes);
+
+// ToUtf8(Bytes) with every character that XML 1.0 forbids (C0 controls other
+// than tab, line feed and carriage return; U+FFFE; U+FFFF) replaced by U+FFFD.
+std::string ForXml(std::string_view bytes);
+
+// ToUtf8(Bytes) with every C0 control character other than tab replaced by
+// U+FFFD, so that a line cannot carry a terminal escape sequence or break
+// into two lines.
+std::string ForDisplay(std::string_view bytes);
+
+}  // namespace u_Text

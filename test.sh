@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds into build/ and runs every test.
+# The exit status is the tests' verdict.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/common.sh
+
+install_packages "${BUILD_PACKAGES[@]}" libgtest-dev libxml2-utils gdal-bin locales
+
+# The number formats must not follow the locale; one test runs under German
+# rules, where the decimal separator is ",".
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  echo "Generating the de_DE.UTF-8 locale"
+  as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  as_root locale-gen
+fi
+
+build build -DTASKLUME_TESTS=ON
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
