@@ -1,0 +1,59 @@
+#include "pipeline/u_Files.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace u_Files {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiLower(x) == AsciiLower(y);
+         });
+}
+
+// The name of the entry of Folder that matches Name without regard to case,
+// or Name itself when none does.
+std::string MatchEntry(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  if (fs::exists(folder / name, error)) {
+    return name;
+  }
+  std::string best;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string candidate = it->path().filename().string();
+    if (EqualNoCase(candidate, name) && (best.empty() || candidate < best)) {
+      best = candidate;
+    }
+  }
+  return best.empty() ? name : best;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+std::string ResolveNoCase(const std::string& base, const std::vector<std::string>& components) {
+  std::string path = base;
+  bool resolving = true;
+  for (const std::string& component : components) {
+    const std::string name = resolving ? MatchEntry(path, component) : component;
+    std::error_code error;
+    resolving = resolving && fs::exists(fs::path(path) / name, error);
+    path += "/" + name;
+  }
+  return path;
+}
+
+}  // namespace u_Files

@@ -15,14 +15,14 @@ namespace u_GenericTask {
 
 // One turnpoint of the task.
 struct TaskRecord {
-  std::string Name;    // as the flight plan gives it (raw bytes, often Windows-1252)
-  double Lat = 0;      // latitude, decimal degrees, north positive
-  double Lon = 0;      // longitude, decimal degrees, east positive
-  double Alt = 0;      // altitude, metres
-  double Radius = 0;   // observation zone radius, kilometres
-  double Angle = 0;    // observation zone opening angle, degrees; 360 is a full circle
-  double Width = 0;    // flight plan's TPWidth, as read (minimum finish altitude at the finish)
-  double Height = 0;   // flight plan's TPHeight, as read (maximum start altitude at the start)
+  std::string Name;   // as the flight plan gives it (raw bytes, often Windows-1252)
+  double Lat = 0;     // latitude, decimal degrees, north positive
+  double Lon = 0;     // longitude, decimal degrees, east positive
+  double Alt = 0;     // altitude, metres
+  double Radius = 0;  // observation zone radius, kilometres
+  double Angle = 0;   // observation zone opening angle, degrees; 360 is a full circle
+  double Width = 0;   // flight plan's TPWidth, as read (minimum finish altitude at the finish)
+  double Height = 0;  // flight plan's TPHeight, as read (maximum start altitude at the start)
 };
 
 // The turnpoints in flight-plan order without the takeoff: element 0 is the

@@ -1,0 +1,132 @@
+#include "pipeline/u_Text.hpp"
+
+#include <array>
+#include <cstdint>
+
+namespace u_Text {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Windows-1252 from 0x80 to 0x9F; the five bytes the code page leaves
+// undefined map to the C1 control of the same number. Every other byte is
+// the Unicode character of the same number.
+constexpr std::array<char32_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Decodes the UTF-8 sequence at Bytes[I] into C and advances I past it.
+// Returns false, leaving I alone, for anything but a shortest-form encoding
+// of a Unicode scalar value.
+bool DecodeUtf8(std::string_view bytes, std::size_t& i, char32_t& c) {
+  const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(bytes[k]); };
+  const std::uint8_t lead = byte(i);
+  std::size_t length = 0;
+  char32_t minimum = 0;
+  if (lead < 0x80) {
+    c = lead;
+    ++i;
+    return true;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1F;
+    minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0F;
+    minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07;
+    minimum = 0x10000;
+  } else {
+    return false;
+  }
+  if (bytes.size() - i < length) {
+    return false;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) {
+      return false;
+    }
+    c = (c << 6) | (byte(i + k) & 0x3F);
+  }
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    return false;
+  }
+  i += length;
+  return true;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  std::size_t i = 0;
+  char32_t c = 0;
+  while (i < bytes.size()) {
+    if (!DecodeUtf8(bytes, i, c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ToUtf8(Bytes) with every character for which Refused(c) holds replaced.
+template <typename Predicate>
+std::string ToUtf8Replacing(std::string_view bytes, Predicate refused) {
+  const std::string utf8 = ToUtf8(bytes);
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  char32_t c = 0;
+  while (i < utf8.size()) {
+    DecodeUtf8(utf8, i, c);
+    AppendUtf8(out, refused(c) ? kReplacement : c);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ToUtf8(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) {
+    return std::string(bytes);
+  }
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (const char b : bytes) {
+    const auto byte = static_cast<std::uint8_t>(b);
+    AppendUtf8(out, byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : char32_t{byte});
+  }
+  return out;
+}
+
+std::string ForXml(std::string_view bytes) {
+  return ToUtf8Replacing(bytes, [](char32_t c) {
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xFFFE || c == 0xFFFF;
+  });
+}
+
+std::string ForDisplay(std::string_view bytes) {
+  return ToUtf8Replacing(bytes, [](char32_t c) { return c < 0x20 && c != '\t'; });
+}
+
+}  // namespace u_Text

@@ -1,0 +1,49 @@
+#include "pipeline/u_Text.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TextCase {
+  const char* name;
+  std::string bytes;
+  std::string utf8;
+  std::string xml;
+  std::string display;
+};
+
+TEST(Text, UnicodeForXmlAndDisplay) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  const TextCase cases[] = {
+      {"ascii", "Tarvisio", "Tarvisio", "Tarvisio", "Tarvisio"},
+      {"utf8 kept", "Z\xC3\xBCrich", "Z\xC3\xBCrich", "Z\xC3\xBCrich", "Z\xC3\xBCrich"},
+      {"cp1252 umlaut", "Z\xFCrich", "Z\xC3\xBCrich", "Z\xC3\xBCrich", "Z\xC3\xBCrich"},
+      {"cp1252 euro and quotes", "\x80\x93\x94", "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D",
+       "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D", "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D"},
+      {"cp1252 undefined bytes", "\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D",
+       "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+      {"mixed is decoded whole", "\xC3\xBC\xFC", "\xC3\x83\xC2\xBC\xC3\xBC",
+       "\xC3\x83\xC2\xBC\xC3\xBC", "\xC3\x83\xC2\xBC\xC3\xBC"},
+      {"overlong is not utf8", "\xC0\xAF", "\xC3\x80\xC2\xAF", "\xC3\x80\xC2\xAF",
+       "\xC3\x80\xC2\xAF"},
+      {"surrogate is not utf8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC",
+       "\xC3\xAD\xC2\xA0\xE2\x82\xAC", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+      {"escape sequence", "a\x1B[2Jb", "a\x1B[2Jb", "a" + fffd + "[2Jb", "a" + fffd + "[2Jb"},
+      {"line breaks", "a\r\nb\tc", "a\r\nb\tc", "a\r\nb\tc", "a" + fffd + fffd + "b\tc"},
+      {"nul", std::string("a\0b", 3), std::string("a\0b", 3), "a" + fffd + "b", "a" + fffd + "b"},
+      {"noncharacters", "\xEF\xBF\xBE\xEF\xBF\xBF", "\xEF\xBF\xBE\xEF\xBF\xBF", fffd + fffd,
+       "\xEF\xBF\xBE\xEF\xBF\xBF"},
+      {"four-byte utf8", "\xF0\x9F\x9B\xA9", "\xF0\x9F\x9B\xA9", "\xF0\x9F\x9B\xA9",
+       "\xF0\x9F\x9B\xA9"},
+      {"truncated utf8", "\xE2\x82", "\xC3\xA2\xE2\x80\x9A", "\xC3\xA2\xE2\x80\x9A",
+       "\xC3\xA2\xE2\x80\x9A"},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(u_Text::ToUtf8(c.bytes), c.utf8);
+    EXPECT_EQ(u_Text::ForXml(c.bytes), c.xml);
+    EXPECT_EQ(u_Text::ForDisplay(c.bytes), c.display);
+  }
+}
+
+}  // namespace
