@@ -1,6 +1,7 @@
 #include "support/TestSupport.hpp"
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -31,6 +32,57 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   EXPECT_TRUE(out.good()) << "cannot write " << path;
+}
+
+std::string TrnHeader::Bytes() const {
+  std::string bytes;
+  const auto put = [&](auto value) {
+    std::uint32_t raw = 0;
+    static_assert(sizeof(value) == sizeof(raw));
+    std::memcpy(&raw, &value, sizeof(raw));
+    for (int i = 0; i < 4; ++i) {
+      bytes += static_cast<char>((raw >> (8 * i)) & 0xFF);
+    }
+  };
+  put(width);
+  put(height);
+  put(resolution);
+  put(deltaX);
+  put(deltaY);
+  put(rightEasting);
+  put(bottomNorthing);
+  put(zone);
+  bytes += letter;
+  bytes.append(3, '\0');
+  return bytes;
+}
+
+std::string FlightPlanText(std::string_view landscape,
+                           const std::vector<FplTurnpoint>& turnpoints) {
+  std::string text = "[Version]\r\nCondor version=2.2\r\n\r\n[Task]\r\nLandscape=";
+  text += landscape;
+  text += "\r\nCount=" + std::to_string(turnpoints.size()) + "\r\n";
+  for (std::size_t i = 0; i < turnpoints.size(); ++i) {
+    const FplTurnpoint& tp = turnpoints[i];
+    const std::string n = std::to_string(i);
+    text += "TPName" + n + "=" + tp.name + "\r\n";
+    text += "TPPosX" + n + "=" + tp.x + "\r\n";
+    text += "TPPosY" + n + "=" + tp.y + "\r\n";
+    text += "TPPosZ" + n + "=" + tp.z + "\r\n";
+    text += "TPRadius" + n + "=" + tp.radius + "\r\n";
+    text += "TPAngle" + n + "=" + tp.angle + "\r\n";
+    text += "TPWidth" + n + "=" + tp.width + "\r\n";
+    text += "TPHeight" + n + "=" + tp.height + "\r\n";
+  }
+  return text;
+}
+
+void MakeCondorFolder(const std::filesystem::path& root, const std::vector<std::string>& landscapes,
+                      const TrnHeader& header) {
+  WriteFile(root / "NaviCon.dll", "placeholder");
+  for (const std::string& name : landscapes) {
+    WriteFile(root / "Landscapes" / name / (name + ".trn"), header.Bytes());
+  }
 }
 
 ScratchDir::ScratchDir() {

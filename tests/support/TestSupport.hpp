@@ -2,9 +2,11 @@
 // scratch folders that clean up after themselves.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,43 @@ class ScratchDir {
  private:
   std::filesystem::path path_;
 };
+
+// The 36-byte header of a landscape's .trn file: grid size, resolution and
+// steps (metres), the UTM position of the bottom-right corner, zone and letter.
+struct TrnHeader {
+  std::uint32_t width = 2000;
+  std::uint32_t height = 1500;
+  float resolution = 100;
+  float deltaX = -100;
+  float deltaY = 100;
+  float rightEasting = 600000;
+  float bottomNorthing = 5050000;
+  std::uint32_t zone = 33;
+  char letter = 'T';
+
+  std::string Bytes() const;
+};
+
+// One turnpoint of a flight plan fixture, its values as the file spells them.
+struct FplTurnpoint {
+  std::string name;
+  std::string x = "100000";
+  std::string y = "75000";
+  std::string z = "500";
+  std::string radius = "3000";
+  std::string angle = "360";
+  std::string width = "0";
+  std::string height = "0";
+};
+
+// Flight plan text (CRLF lines) with section [Task]: Landscape, Count = the
+// number of turnpoints (takeoff included), then each turnpoint's keys.
+std::string FlightPlanText(std::string_view landscape, const std::vector<FplTurnpoint>& turnpoints);
+
+// A Condor folder under Root: NaviCon.dll and, for each name,
+// Landscapes/<name>/<name>.trn holding Header.
+void MakeCondorFolder(const std::filesystem::path& root, const std::vector<std::string>& landscapes,
+                      const TrnHeader& header = {});
 
 // Fixture base: every test starts from the start-up state.
 class SharedStateTest : public ::testing::Test {

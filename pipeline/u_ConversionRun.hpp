@@ -1,0 +1,31 @@
+// The conversion run: one flight plan, the Condor folder and a destination
+// folder in, one KML file and a progress log out. Free of window code, so the
+// window and the command line drive it alike.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pipeline/u_GenericTask.hpp"
+
+namespace u_ConversionRun {
+
+// Converts FlightPlanFile into FlightPlan-name.kml in KmlPath, with every step
+// reported in Log: first Log is cleared, then the flight plan reader's lines,
+// "<file> -> <name>.kml done." and four summary lines (start and finish
+// altitude limits, the landscape's corners). Paths are used as given.
+// Returns true when the KML file was written. Expected failures (no
+// Navicon.dll in CondorPath, no flight plan, a flight plan the reader refuses)
+// are logged and return false. Throws what a stage raises and leaves the lines
+// logged so far: u_Condor_FPL::ConversionError for a value that is not a
+// number, std::system_error when the KML file cannot be written.
+// Log stays attached as the reader's log after the call; it must outlive the
+// next run or be replaced by it.
+bool RunConversion(const std::string& flightPlanFile, const std::string& condorPath,
+                   const std::string& kmlPath, u_GenericTask::ProgressLog& log);
+
+// The part of Name before its first "." (empty when Name begins with one);
+// Name itself when it holds no ".".
+std::string StripExtension(std::string_view name);
+
+}  // namespace u_ConversionRun

@@ -1,0 +1,234 @@
+#include "pipeline/u_ConversionRun.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include <gtest/gtest.h>
+
+#include "fpl/u_Condor_FPL.hpp"
+#include "fpl/u_Condor_NaviconDLL.hpp"
+#include "kml/u_MakeKML.hpp"
+#include "support/TestSupport.hpp"
+
+namespace {
+
+using test_support::FlightPlanText;
+using test_support::FplTurnpoint;
+using test_support::ReadFile;
+using test_support::ScratchDir;
+using test_support::WriteFile;
+using Lines = std::vector<std::string>;
+
+// The corners of the default landscape header (UTM 33T, bottom right at
+// 600000 E 5050000 N, 200 x 150 km), as GeographicLib's GeoConvert gives them.
+const std::string kTopLeftLine = "Landscape top left: Lat: 46.945988, Long: 13.685969";
+const std::string kBottomRightLine = "Landscape bottom right: Lat: 45.596348, Long: 16.282161";
+
+// A takeoff, a start, one turnpoint and a finish.
+std::vector<FplTurnpoint> ThreeLegTask() {
+  return {{.name = "Takeoff"},
+          {.name = "Start", .x = "120000", .y = "80000", .height = "2000"},
+          {.name = "Middle", .x = "60000", .y = "100000", .angle = "90"},
+          {.name = "Finish", .x = "100000", .y = "20000", .width = "500"}};
+}
+
+class ConversionRunTest : public test_support::SharedStateTest {
+ protected:
+  void SetUp() override {
+    SharedStateTest::SetUp();
+    test_support::MakeCondorFolder(dir_.Path() / "Condor", {"Julian"});
+    std::filesystem::create_directory(dir_.Path() / "out");
+    WriteFlightPlan("task.fpl", "Julian", ThreeLegTask());
+  }
+
+  void WriteFlightPlan(const std::string& name, std::string_view landscape,
+                       const std::vector<FplTurnpoint>& turnpoints) {
+    WriteFile(dir_.Path() / name, FlightPlanText(landscape, turnpoints));
+  }
+
+  bool Run(const std::string& flightPlan) {
+    return u_ConversionRun::RunConversion(dir_ / flightPlan, condor(), out(), log_);
+  }
+
+  std::string condor() const { return dir_ / "Condor"; }
+  std::string out() const { return dir_ / "out"; }
+  bool Written(const std::string& name) const {
+    return std::filesystem::exists(dir_.Path() / "out" / name);
+  }
+
+  ScratchDir dir_;
+  u_GenericTask::LineList log_;
+};
+
+TEST_F(ConversionRunTest, SuccessLogsTheReaderThenTheSummary) {
+  EXPECT_TRUE(Run("task.fpl"));
+
+  const Lines expected = {"FPL - Landscape: Julian",
+                          "FPL - Waypoint: Start",
+                          "FPL - Waypoint: Middle",
+                          "FPL - Waypoint: Finish",
+                          "task.fpl -> task.kml done.",
+                          "Maximum Start Altitude: 2000.00 m, 6561.68 ft",
+                          "Minimum Finish Altitude: 500.00 m, 1640.42 ft",
+                          kTopLeftLine,
+                          kBottomRightLine};
+  EXPECT_EQ(log_.Lines(), expected);
+  EXPECT_TRUE(Written("task.kml"));
+  EXPECT_EQ(u_Condor_FPL::CondorFolder, condor());
+  EXPECT_EQ(u_Condor_NaviconDLL::NaviconFolder, condor());
+  EXPECT_EQ(u_MakeKML::KmlFolder, out());
+  EXPECT_EQ(u_Condor_FPL::LogMemo, &log_);
+}
+
+TEST_F(ConversionRunTest, MissingInputsStopWithOneLineAndChangeNothing) {
+  std::filesystem::create_directory(dir_.Path() / "folder.fpl");
+  ScratchDir notCondor;
+  struct Case {
+    const char* name;
+    std::string flightPlan;
+    std::string condor;
+    std::string line;
+  } cases[] = {
+      {"both missing", dir_ / "missing.fpl", notCondor.Path().string(),
+       "Cannot find Navicon.dll in Condor path - terminating."},
+      {"no Navicon.dll", dir_ / "task.fpl", notCondor.Path().string(),
+       "Cannot find Navicon.dll in Condor path - terminating."},
+      {"flight plan missing", dir_ / "missing.fpl", condor(),
+       "Cannot find Flight plan - terminating."},
+      {"flight plan is a folder", dir_ / "folder.fpl", condor(),
+       "Cannot find Flight plan - terminating."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Add("line of an earlier run");
+    EXPECT_FALSE(u_ConversionRun::RunConversion(c.flightPlan, c.condor, out(), log_));
+    EXPECT_EQ(log_.Lines(), Lines{c.line});
+    EXPECT_EQ(u_Condor_FPL::CondorFolder, "");
+    EXPECT_EQ(u_Condor_FPL::LogMemo, nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(out()));
+  }
+}
+
+TEST_F(ConversionRunTest, ReaderFailureWritesNoFileAndNoSummary) {
+  WriteFlightPlan("short.fpl", "Julian", {{.name = "Takeoff"}, {.name = "Start"}});
+
+  EXPECT_FALSE(Run("short.fpl"));
+  const Lines expected = {"FPL - Landscape: Julian", "FPL - FlightPlan file problem",
+                          "FPL - Error - unable to process the flight plan"};
+  EXPECT_EQ(log_.Lines(), expected);
+  EXPECT_TRUE(std::filesystem::is_empty(out()));
+}
+
+TEST_F(ConversionRunTest, MissingDestinationRaisesWithoutALineOfItsOwn) {
+  try {
+    u_ConversionRun::RunConversion(dir_ / "task.fpl", condor(), dir_ / "nowhere", log_);
+    FAIL() << "no error raised";
+  } catch (const std::system_error& error) {
+    EXPECT_EQ(error.code().value(), ENOENT);
+  }
+  const Lines expected = {"FPL - Landscape: Julian", "FPL - Waypoint: Start",
+                          "FPL - Waypoint: Middle", "FPL - Waypoint: Finish"};
+  EXPECT_EQ(log_.Lines(), expected);
+}
+
+TEST_F(ConversionRunTest, NumberErrorRaisesAfterTheFailingWaypoint) {
+  std::vector<FplTurnpoint> task = ThreeLegTask();
+  task[2].z = "501,5";
+  WriteFlightPlan("comma.fpl", "Julian", task);
+
+  try {
+    Run("comma.fpl");
+    FAIL() << "no error raised";
+  } catch (const u_Condor_FPL::ConversionError& error) {
+    EXPECT_STREQ(error.what(), "'501,5' is not a valid floating point value");
+  }
+  const Lines expected = {"FPL - Landscape: Julian", "FPL - Waypoint: Start",
+                          "FPL - Waypoint: Middle"};
+  EXPECT_EQ(log_.Lines(), expected);
+  EXPECT_TRUE(std::filesystem::is_empty(out()));
+}
+
+TEST_F(ConversionRunTest, NorthernNorwayIsCorrectedInAnyLetterCase) {
+  const std::vector<std::string> names = {"NorthernNorway", "northernnorway",  "NORTHERNNORWAY",
+                                          "nORTHERNnORWAY", "Northern Norway", "NorthernNorway2"};
+  test_support::MakeCondorFolder(dir_.Path() / "Condor", names);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    WriteFlightPlan("nn.fpl", name, ThreeLegTask());
+    ASSERT_TRUE(Run("nn.fpl"));
+    // The correction moves every position more than five degrees north.
+    const bool corrected = name.size() == 14;
+    EXPECT_EQ(u_Condor_FPL::TopLeftLat > 52, corrected);
+    EXPECT_EQ(u_GenericTask::Tasks.front().Lat > 50, corrected);
+    EXPECT_EQ(log_.Lines()[7] == kTopLeftLine, !corrected);
+  }
+}
+
+TEST_F(ConversionRunTest, KmlNameIsTheFileNameUpToItsFirstPoint) {
+  const struct {
+    const char* fileName;
+    const char* kmlName;
+  } cases[] = {{"task1.fpl", "task1.kml"},
+               {"my.task.fpl", "my.kml"},
+               {"task1", "task1.kml"},
+               {".fpl", ".kml"},
+               {"a.b.c.fpl", "a.kml"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    WriteFlightPlan(c.fileName, "Julian", ThreeLegTask());
+    ASSERT_TRUE(Run(c.fileName));
+    EXPECT_EQ(log_.Lines()[4], std::string(c.fileName) + " -> " + c.kmlName + " done.");
+    EXPECT_TRUE(Written(c.kmlName));
+  }
+  EXPECT_EQ(u_ConversionRun::StripExtension(""), "");
+  EXPECT_EQ(u_ConversionRun::StripExtension("noext"), "noext");
+}
+
+TEST_F(ConversionRunTest, SummaryTakesStartHeightAndFinishWidth) {
+  const struct {
+    const char* height;
+    const char* width;
+    const char* startLine;
+    const char* finishLine;
+  } cases[] = {
+      {"1", "0", "Maximum Start Altitude: 1.00 m, 3.28 ft",
+       "Minimum Finish Altitude: 0.00 m, 0.00 ft"},
+      {"0.5", "-0.005", "Maximum Start Altitude: 0.50 m, 1.64 ft",
+       "Minimum Finish Altitude: -0.01 m, -0.02 ft"},
+      {"1e3", "0.125", "Maximum Start Altitude: 1000.00 m, 3280.84 ft",
+       "Minimum Finish Altitude: 0.13 m, 0.41 ft"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.startLine);
+    // Two turnpoints: the start's width and the finish's height must not be used.
+    WriteFlightPlan("two.fpl", "Julian",
+                    {{.name = "Takeoff"},
+                     {.name = "S", .width = "777", .height = c.height},
+                     {.name = "F", .x = "50000", .width = c.width, .height = "888"}});
+    ASSERT_TRUE(Run("two.fpl"));
+    EXPECT_EQ(log_.Lines()[4], c.startLine);
+    EXPECT_EQ(log_.Lines()[5], c.finishLine);
+  }
+}
+
+TEST_F(ConversionRunTest, SecondRunStartsWithAnEmptyLogAndOverwrites) {
+  WriteFlightPlan("broken.fpl", "", ThreeLegTask());
+  EXPECT_FALSE(Run("broken.fpl"));
+  EXPECT_EQ(log_.Lines(), Lines{"FPL - Flight plan landscape not found"});
+
+  ASSERT_TRUE(Run("task.fpl"));
+  EXPECT_EQ(log_.Lines().front(), "FPL - Landscape: Julian");
+  const std::string first = ReadFile(dir_.Path() / "out" / "task.kml");
+
+  std::vector<FplTurnpoint> moved = ThreeLegTask();
+  moved[2].name = "Moved";
+  WriteFlightPlan("task.fpl", "Julian", moved);
+  ASSERT_TRUE(Run("task.fpl"));
+  EXPECT_EQ(log_.Lines().size(), 9u);
+  const std::string second = ReadFile(dir_.Path() / "out" / "task.kml");
+  EXPECT_NE(second, first);
+  EXPECT_NE(second.find("<name>Moved</name>"), std::string::npos);
+  EXPECT_EQ(second.find("<name>Middle</name>"), std::string::npos);
+}
+
+}  // namespace
