@@ -35,10 +35,14 @@ class ConversionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads the flight plan at FileName into Tasks, LandscapeName and the corners,
-// and sets TaskValid on success. Expected failures are logged and leave
-// TaskValid false. Throws ConversionError for a value that is not a number,
-// after releasing the landscape library.
+// Reads the flight plan at FileName (INI text, section "Task") into Tasks,
+// LandscapeName and the corners, positions converted by the landscape library,
+// logging each step; sets TaskValid on success. Expected failures (no
+// landscape, Count below 3, landscape file not found or unsafe) are logged, set
+// FplError and leave TaskValid false. Throws ConversionError for a turnpoint
+// value that is not a number, after releasing the landscape library; Tasks
+// then ends with that turnpoint's partly filled record.
+// REQUIRES: CondorFolder is set.
 void ReadFlightPlan(const std::string& fileName);
 
 // Back to the start-up state. For tests.

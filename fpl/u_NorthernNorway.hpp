@@ -4,11 +4,13 @@
 
 namespace u_NorthernNorway {
 
-// Corrects the four landscape corners and Lat and Lon of every turnpoint in
-// place. Not idempotent: call it once per flight plan read.
+// Corrects the two landscape corners (u_Condor_FPL's TopLeft and BottomRight
+// values) and Lat and Lon of every record of Tasks in place, each on its own.
+// Not idempotent: call it once per flight plan read. Never fails.
 void ConvertNorthernNorway();
 
-// Corrects one position (degrees) in place.
+// Corrects one position (decimal degrees) in place: about 598.5 km north, the
+// longitude rescaled to keep its distance east in km, then fixed offsets.
 void CorrectPosition(double& lat, double& lon);
 
 }  // namespace u_NorthernNorway
