@@ -1,7 +1,6 @@
 #include "support/TestSupport.hpp"
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -34,27 +33,36 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   EXPECT_TRUE(out.good()) << "cannot write " << path;
 }
 
-std::string TrnHeader::Bytes() const {
+std::string EncodeTrnHeader(const TrnHeader& header) {
   std::string bytes;
-  const auto put = [&](auto value) {
-    std::uint32_t raw = 0;
-    static_assert(sizeof(value) == sizeof(raw));
-    std::memcpy(&raw, &value, sizeof(raw));
+  const auto append = [&](std::uint32_t value) {
     for (int i = 0; i < 4; ++i) {
-      bytes += static_cast<char>((raw >> (8 * i)) & 0xFF);
+      bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
     }
   };
-  put(width);
-  put(height);
-  put(resolution);
-  put(deltaX);
-  put(deltaY);
-  put(rightEasting);
-  put(bottomNorthing);
-  put(zone);
-  bytes += letter;
+  append(header.Width);
+  append(header.Height);
+  append(std::bit_cast<std::uint32_t>(header.Resolution));
+  append(std::bit_cast<std::uint32_t>(header.DeltaX));
+  append(std::bit_cast<std::uint32_t>(header.DeltaY));
+  append(std::bit_cast<std::uint32_t>(header.RightEasting));
+  append(std::bit_cast<std::uint32_t>(header.BottomNorthing));
+  append(header.Zone);
+  bytes.push_back(header.GridLetter);
   bytes.append(3, '\0');
   return bytes;
+}
+
+TrnHeader JulianHeader() {
+  return {.Width = 2000,
+          .Height = 1500,
+          .Resolution = 100,
+          .DeltaX = -100,
+          .DeltaY = 100,
+          .RightEasting = 600000,
+          .BottomNorthing = 5050000,
+          .Zone = 33,
+          .GridLetter = 'T'};
 }
 
 std::string FlightPlanText(std::string_view landscape,
@@ -81,7 +89,7 @@ void MakeCondorFolder(const std::filesystem::path& root, const std::vector<std::
                       const TrnHeader& header) {
   WriteFile(root / "NaviCon.dll", "placeholder");
   for (const std::string& name : landscapes) {
-    WriteFile(root / "Landscapes" / name / (name + ".trn"), header.Bytes());
+    WriteFile(root / "Landscapes" / name / (name + ".trn"), EncodeTrnHeader(header));
   }
 }
 

@@ -2,6 +2,7 @@
 // scratch folders that clean up after themselves.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -38,21 +39,27 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-// The 36-byte header of a landscape's .trn file: grid size, resolution and
-// steps (metres), the UTM position of the bottom-right corner, zone and letter.
+// The fields of a landscape's .trn header. The defaults describe a 100 x 80
+// grid of 90 m cells whose bottom-right corner lies on the central meridian of
+// zone 32, 5000 km north of the equator.
 struct TrnHeader {
-  std::uint32_t width = 2000;
-  std::uint32_t height = 1500;
-  float resolution = 100;
-  float deltaX = -100;
-  float deltaY = 100;
-  float rightEasting = 600000;
-  float bottomNorthing = 5050000;
-  std::uint32_t zone = 33;
-  char letter = 'T';
-
-  std::string Bytes() const;
+  std::uint32_t Width = 100;
+  std::uint32_t Height = 80;
+  float Resolution = 90;
+  float DeltaX = -90;
+  float DeltaY = 90;
+  float RightEasting = 500000;
+  float BottomNorthing = 5000000;
+  std::uint32_t Zone = 32;
+  char GridLetter = 'T';
 };
+
+// The 36 header bytes, little-endian; the grid letter is followed by three NULs.
+std::string EncodeTrnHeader(const TrnHeader& header);
+
+// The header of the bundled example landscape Julian: 200 x 150 km in UTM
+// zone 33T, its bottom-right corner at 600000 E 5050000 N.
+TrnHeader JulianHeader();
 
 // One turnpoint of a flight plan fixture, its values as the file spells them.
 struct FplTurnpoint {
@@ -73,7 +80,7 @@ std::string FlightPlanText(std::string_view landscape, const std::vector<FplTurn
 // A Condor folder under Root: NaviCon.dll and, for each name,
 // Landscapes/<name>/<name>.trn holding Header.
 void MakeCondorFolder(const std::filesystem::path& root, const std::vector<std::string>& landscapes,
-                      const TrnHeader& header = {});
+                      const TrnHeader& header = JulianHeader());
 
 // Fixture base: every test starts from the start-up state.
 class SharedStateTest : public ::testing::Test {
