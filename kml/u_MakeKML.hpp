@@ -15,6 +15,15 @@ extern std::string KmlFolder;
 // name is then left as it was.
 void MakeKML(const std::string& name);
 
+// Appends the 23 head lines of the document (root, document, the styles
+// "blueline" and "Waypoints", the description) to u_KmlText::KmlFile.
+// REQUIRES: KmlFile is set. Throws whatever the sink throws.
+void WriteKmlHeader();
+
+// Appends the 2 closing lines "</Document>" and "</kml>" to u_KmlText::KmlFile.
+// REQUIRES: KmlFile is set. Throws whatever the sink throws.
+void WriteKmlFooter();
+
 // Back to the start-up state. For tests.
 void Reset();
 
