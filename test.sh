@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds into build/ and runs every test.
+# Installs what the tests need, builds into build/ and runs every test, then
+# builds into build-sanitize/ and runs them again under the sanitizers.
 # The exit status is the tests' verdict.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,3 +18,7 @@ fi
 
 build build -DTASKLUME_TESTS=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+build build-sanitize -DTASKLUME_TESTS=ON -DTASKLUME_SANITIZE=ON
+ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
