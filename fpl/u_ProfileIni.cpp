@@ -5,6 +5,8 @@
 #include <fstream>
 #include <optional>
 
+#include "pipeline/u_Text.hpp"
+
 namespace u_ProfileIni {
 
 namespace {
@@ -18,22 +20,6 @@ std::string_view Trim(std::string_view text) {
   }
   const std::size_t last = text.find_last_not_of(Blanks);
   return text.substr(first, last - first + 1);
-}
-
-char UpperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // The whole file as bytes; empty when it cannot be read (a folder included).
@@ -89,7 +75,7 @@ std::optional<std::string_view> FindValue(std::string_view text, std::string_vie
       }
       std::string_view name = line.substr(1);
       name = name.substr(0, name.find(']'));
-      inSection = !sectionSeen && SameName(Trim(name), section);
+      inSection = !sectionSeen && u_Text::EqualNoCase(Trim(name), section);
       sectionSeen = inSection;
       continue;
     }
@@ -97,7 +83,7 @@ std::optional<std::string_view> FindValue(std::string_view text, std::string_vie
     if (!inSection || equals == std::string_view::npos) {
       continue;
     }
-    if (SameName(Trim(line.substr(0, equals)), key)) {
+    if (u_Text::EqualNoCase(Trim(line.substr(0, equals)), key)) {
       return Unquote(Trim(line.substr(equals + 1)));
     }
   }

@@ -1,27 +1,18 @@
 #include "pipeline/u_ConversionRun.hpp"
 
-#include <algorithm>
-
 #include "fpl/u_Condor_FPL.hpp"
 #include "fpl/u_Condor_NaviconDLL.hpp"
 #include "fpl/u_NorthernNorway.hpp"
 #include "kml/u_MakeKML.hpp"
 #include "pipeline/u_Files.hpp"
 #include "pipeline/u_Number.hpp"
+#include "pipeline/u_Text.hpp"
 
 namespace u_ConversionRun {
 
 namespace {
 
 constexpr double kFeetPerMetre = 3.28084;
-
-// Upper case of the letters a to z only, whatever the locale.
-std::string AsciiUpper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  });
-  return text;
-}
 
 // The text after the last "/" of Path.
 std::string FileNamePart(const std::string& path) {
@@ -70,7 +61,8 @@ bool RunConversion(const std::string& flightPlanFile, const std::string& condorP
     return false;
   }
 
-  if (AsciiUpper(u_Condor_FPL::LandscapeName) == "NORTHERNNORWAY") {
+  // Any letter case names the landscape; "Northern Norway" does not.
+  if (u_Text::EqualNoCase(u_Condor_FPL::LandscapeName, "NORTHERNNORWAY")) {
     u_NorthernNorway::ConvertNorthernNorway();
   }
 

@@ -1,24 +1,15 @@
 #include "pipeline/u_Files.hpp"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
+
+#include "pipeline/u_Text.hpp"
 
 namespace u_Files {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return AsciiLower(x) == AsciiLower(y);
-         });
-}
 
 // The name of the entry of Folder that matches Name without regard to case,
 // or Name itself when none does.
@@ -30,7 +21,7 @@ std::string MatchEntry(const fs::path& folder, const std::string& name) {
   std::string best;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string candidate = it->path().filename().string();
-    if (EqualNoCase(candidate, name) && (best.empty() || candidate < best)) {
+    if (u_Text::EqualNoCase(candidate, name) && (best.empty() || candidate < best)) {
       best = candidate;
     }
   }

@@ -1,5 +1,6 @@
 #include "pipeline/u_Text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -127,6 +128,14 @@ std::string ForXml(std::string_view bytes) {
 
 std::string ForDisplay(std::string_view bytes) {
   return ToUtf8Replacing(bytes, [](char32_t c) { return c < 0x20 && c != '\t'; });
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace u_Text

@@ -26,4 +26,8 @@ std::string ForXml(std::string_view bytes);
 // into two lines.
 std::string ForDisplay(std::string_view bytes);
 
+// True when A and B are equal but for the case of the letters a to z.
+// Other bytes must match exactly; the locale plays no part.
+bool EqualNoCase(std::string_view a, std::string_view b);
+
 }  // namespace u_Text

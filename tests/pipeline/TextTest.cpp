@@ -46,4 +46,13 @@ TEST(Text, UnicodeForXmlAndDisplay) {
   }
 }
 
+TEST(Text, EqualNoCaseFoldsOnlyAsciiLetters) {
+  EXPECT_TRUE(u_Text::EqualNoCase("NorthernNorway", "NORTHERNNORWAY"));
+  EXPECT_TRUE(u_Text::EqualNoCase("", ""));
+  EXPECT_FALSE(u_Text::EqualNoCase("Northern Norway", "NORTHERNNORWAY"));
+  EXPECT_FALSE(u_Text::EqualNoCase("NorthernNorway2", "NORTHERNNORWAY"));
+  EXPECT_FALSE(u_Text::EqualNoCase("\xFC", "\xDC"));  // Windows-1252 u and U umlaut
+  EXPECT_FALSE(u_Text::EqualNoCase("@", "`"));        // one case bit apart, not letters
+}
+
 }  // namespace
