@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 . scripts/common.sh
 
 install_packages "${BUILD_PACKAGES[@]}"
-build build -DTASKLUME_TESTS=OFF
+build build -- tasklume-convert
 
 mkdir -p out
 ./build/cli/tasklume-convert examples/FlightPlans/Julian-Karawanken.fpl examples/Condor out

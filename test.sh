@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
 
-install_packages "${BUILD_PACKAGES[@]}" libgtest-dev libxml2-utils gdal-bin locales
+install_packages "${BUILD_PACKAGES[@]}" libxml2-utils gdal-bin locales
 
 # The number formats must not follow the locale; one test runs under German
 # rules, where the decimal separator is ",".

@@ -27,13 +27,25 @@ install_packages() {
   fi
 }
 
-# What every build needs.
-BUILD_PACKAGES=(g++ make cmake libgeographiclib-dev)
+# What every build needs (the test suite is part of every build).
+BUILD_PACKAGES=(g++ make cmake libgeographiclib-dev libgtest-dev)
 
-# build DIR [CMAKE ARGS...]: configures and builds the project into DIR.
+# build DIR [CMAKE ARGS...] [-- TARGET...]: configures the project into DIR
+# and builds the targets named after "--", or everything.
 build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build "$dir" --parallel "$(nproc)"
+  local configure=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+    configure+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  local targets=()
+  local target
+  for target in "$@"; do
+    targets+=(--target "$target")
+  done
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure[@]}"
+  cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 }
