@@ -49,14 +49,14 @@ std::string TurnpointKey(std::string_view key, int number) {
   return name;
 }
 
-std::string ReadText(const std::string& fileName, std::string_view key) {
-  return u_ProfileIni::GetString(fileName, TaskSection, key);
+std::string ReadText(std::string_view plan, std::string_view key) {
+  return u_ProfileIni::GetString(plan, TaskSection, key);
 }
 
 // The number under Key + Number. Throws ConversionError for text that is not a
 // number (an empty or missing value included) or too large for a double.
-double ReadNumber(const std::string& fileName, std::string_view key, int number) {
-  const std::string text = ReadText(fileName, TurnpointKey(key, number));
+double ReadNumber(std::string_view plan, std::string_view key, int number) {
+  const std::string text = ReadText(plan, TurnpointKey(key, number));
   const std::optional<double> value = u_Number::ParseNumber(text);
   if (!value) {
     throw ConversionError("'" + text + "' is not a valid floating point value");
@@ -101,7 +101,7 @@ GridPoint TopLeftPoint() {
 
 // The corners and turnpoints 1 to Count - 1 into Tasks, through the open
 // landscape. Throws ConversionError at the first value that is not a number.
-void ConvertTask(const std::string& fileName, int count) {
+void ConvertTask(std::string_view plan, int count) {
   BottomRightLon = u_Condor_NaviconDLL::XYToLon(0, 0);
   BottomRightLat = u_Condor_NaviconDLL::XYToLat(0, 0);
   const GridPoint forLon = TopLeftPoint();
@@ -114,24 +114,24 @@ void ConvertTask(const std::string& fileName, int count) {
     // earlier reading left beyond record 0.
     u_GenericTask::Tasks.resize(static_cast<std::size_t>(n));
     u_GenericTask::TaskRecord& record = u_GenericTask::Tasks.back();
-    record.Name = ReadText(fileName, TurnpointKey("TPName", n));
+    record.Name = ReadText(plan, TurnpointKey("TPName", n));
     LogLine("FPL - Waypoint: " + record.Name);
-    const float x = ToSingle(ReadNumber(fileName, "TPPosX", n));
-    const float y = ToSingle(ReadNumber(fileName, "TPPosY", n));
+    const float x = ToSingle(ReadNumber(plan, "TPPosX", n));
+    const float y = ToSingle(ReadNumber(plan, "TPPosY", n));
     record.Lon = u_Condor_NaviconDLL::XYToLon(x, y);
     record.Lat = u_Condor_NaviconDLL::XYToLat(x, y);
-    record.Alt = ReadNumber(fileName, "TPPosZ", n);
-    record.Radius = ReadNumber(fileName, "TPRadius", n) / 1000;
-    record.Angle = ReadNumber(fileName, "TPAngle", n);
-    record.Height = ReadNumber(fileName, "TPHeight", n);
-    record.Width = ReadNumber(fileName, "TPWidth", n);
+    record.Alt = ReadNumber(plan, "TPPosZ", n);
+    record.Radius = ReadNumber(plan, "TPRadius", n) / 1000;
+    record.Angle = ReadNumber(plan, "TPAngle", n);
+    record.Height = ReadNumber(plan, "TPHeight", n);
+    record.Width = ReadNumber(plan, "TPWidth", n);
   }
 }
 
 // Opens the landscape LandscapeName inside CondorFolder and converts the task
 // through it; logs the landscape file as not found and sets FplError when it
 // does not open. The library is released in every case.
-void ReadLandscapeAndTask(const std::string& fileName, int count) {
+void ReadLandscapeAndTask(std::string_view plan, int count) {
   const std::string trnPath =
       CondorFolder + "/landscapes/" + LandscapeName + "/" + LandscapeName + ".trn";
   const NaviconRelease release;
@@ -145,7 +145,7 @@ void ReadLandscapeAndTask(const std::string& fileName, int count) {
     LogLine("FPL - " + trnPath + " not found");
     return;
   }
-  ConvertTask(fileName, count);
+  ConvertTask(plan, count);
 }
 
 }  // namespace
@@ -156,7 +156,9 @@ void ReadFlightPlan(const std::string& fileName) {
   FplError = false;
   u_GenericTask::TaskValid = false;
 
-  const std::string landscape = ReadText(fileName, "Landscape");
+  // The file is read once; every value below is looked up in its text.
+  const std::string plan = u_ProfileIni::ReadProfile(fileName);
+  const std::string landscape = ReadText(plan, "Landscape");
   if (landscape.empty()) {
     LogLine("FPL - Flight plan landscape not found");
     FplError = true;
@@ -165,12 +167,12 @@ void ReadFlightPlan(const std::string& fileName) {
   LandscapeName = landscape;
   LogLine("FPL - Landscape: " + LandscapeName);
 
-  const int count = u_ProfileIni::GetInt(fileName, TaskSection, "Count", 0);
+  const int count = u_ProfileIni::GetInt(plan, TaskSection, "Count", 0);
   if (count < 3) {
     LogLine("FPL - FlightPlan file problem");
     FplError = true;
   } else {
-    ReadLandscapeAndTask(fileName, count);
+    ReadLandscapeAndTask(plan, count);
   }
 
   if (FplError) {

@@ -22,23 +22,6 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-// The whole file as bytes; empty when it cannot be read (a folder included).
-// Read through istream::read, which reports a failing read as a state
-// instead of an exception.
-std::string ReadWholeFile(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  std::string text;
-  char chunk[4096];
-  while (in) {
-    in.read(chunk, sizeof chunk);
-    text.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) {
-    return {};
-  }
-  return text;
-}
-
 std::string_view Unquote(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
@@ -92,19 +75,33 @@ std::optional<std::string_view> FindValue(std::string_view text, std::string_vie
 
 }  // namespace
 
-std::string GetString(const std::string& fileName, std::string_view section, std::string_view key) {
-  const std::string text = ReadWholeFile(fileName);
-  const std::optional<std::string_view> value = FindValue(text, section, key);
+// Read through istream::read, which reports a failing read as a state
+// instead of an exception.
+std::string ReadProfile(const std::string& fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  std::string text;
+  char chunk[4096];
+  while (in) {
+    in.read(chunk, sizeof chunk);
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) {
+    return {};
+  }
+  return text;
+}
+
+std::string GetString(std::string_view profile, std::string_view section, std::string_view key) {
+  const std::optional<std::string_view> value = FindValue(profile, section, key);
   if (!value) {
     return {};
   }
   return std::string(value->substr(0, MaxValueLength));
 }
 
-int GetInt(const std::string& fileName, std::string_view section, std::string_view key,
+int GetInt(std::string_view profile, std::string_view section, std::string_view key,
            int defaultValue) {
-  const std::string text = ReadWholeFile(fileName);
-  const std::optional<std::string_view> value = FindValue(text, section, key);
+  const std::optional<std::string_view> value = FindValue(profile, section, key);
   if (!value) {
     return defaultValue;
   }

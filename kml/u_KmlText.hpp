@@ -25,6 +25,16 @@ class KmlSink {
 // it at its file for the length of one call; tests point it at a string.
 extern KmlSink* KmlFile;
 
+// Points KmlFile at Sink for its own lifetime, and back at nothing after,
+// also when a writer throws.
+class SinkScope {
+ public:
+  explicit SinkScope(KmlSink& sink) { KmlFile = &sink; }
+  ~SinkScope() { KmlFile = nullptr; }
+  SinkScope(const SinkScope&) = delete;
+  SinkScope& operator=(const SinkScope&) = delete;
+};
+
 // Appends Text and the line ending "\r\n" to KmlFile.
 // REQUIRES: KmlFile is set. Throws whatever the sink throws.
 void WriteLine(std::string_view text);

@@ -128,15 +128,6 @@ class ReplacementFile final : public u_KmlText::KmlSink {
   bool committed_ = false;
 };
 
-// Points KmlFile at a sink for the lifetime of this object.
-class CurrentSink {
- public:
-  explicit CurrentSink(u_KmlText::KmlSink& sink) { u_KmlText::KmlFile = &sink; }
-  ~CurrentSink() { u_KmlText::KmlFile = nullptr; }
-  CurrentSink(const CurrentSink&) = delete;
-  CurrentSink& operator=(const CurrentSink&) = delete;
-};
-
 }  // namespace
 
 void MakeKML(const std::string& name) {
@@ -145,7 +136,7 @@ void MakeKML(const std::string& name) {
   const std::string path = KmlFolder + "/" + name;
   ReplacementFile file(path);
   {
-    CurrentSink current(file);
+    const u_KmlText::SinkScope current(file);
     WriteKmlHeader();
     u_TaskFolders::WriteTaskFolders();
     WriteKmlFooter();

@@ -78,15 +78,22 @@ TEST(ProfileIniTest, GetStringFollowsTheProfileRules) {
   for (const StringCase& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFile(file, c.text);
-    EXPECT_EQ(u_ProfileIni::GetString(file, c.section, c.key), c.expected);
+    EXPECT_EQ(u_ProfileIni::GetString(u_ProfileIni::ReadProfile(file), c.section, c.key),
+              c.expected);
   }
 }
 
 TEST(ProfileIniTest, UnreadableFileReadsAsEmpty) {
   ScratchDir scratch;
-  EXPECT_EQ(u_ProfileIni::GetString(scratch / "missing.fpl", "Task", "Landscape"), "");
-  EXPECT_EQ(u_ProfileIni::GetInt(scratch / "missing.fpl", "Task", "Count", 7), 7);
-  EXPECT_EQ(u_ProfileIni::GetString(scratch.Path().string(), "Task", "Landscape"), "");
+  EXPECT_EQ(u_ProfileIni::GetString(u_ProfileIni::ReadProfile(scratch / "missing.fpl"), "Task",
+                                    "Landscape"),
+            "");
+  EXPECT_EQ(
+      u_ProfileIni::GetInt(u_ProfileIni::ReadProfile(scratch / "missing.fpl"), "Task", "Count", 7),
+      7);
+  EXPECT_EQ(u_ProfileIni::GetString(u_ProfileIni::ReadProfile(scratch.Path().string()), "Task",
+                                    "Landscape"),
+            "");
 }
 
 struct IntCase {
@@ -120,7 +127,8 @@ TEST(ProfileIniTest, GetIntReadsLeadingDigits) {
   for (const IntCase& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFile(file, c.value ? "[Task]\r\nCount=" + *c.value + "\r\n" : "[Task]\r\n");
-    EXPECT_EQ(u_ProfileIni::GetInt(file, "Task", "Count", -7), c.expected);
+    EXPECT_EQ(u_ProfileIni::GetInt(u_ProfileIni::ReadProfile(file), "Task", "Count", -7),
+              c.expected);
   }
 }
 

@@ -24,11 +24,6 @@ class StringSink final : public u_KmlText::KmlSink {
 // Points u_KmlText::KmlFile at its own StringSink while it lives.
 class CapturedOutput {
  public:
-  CapturedOutput() { u_KmlText::KmlFile = &sink_; }
-  ~CapturedOutput() { u_KmlText::KmlFile = nullptr; }
-  CapturedOutput(const CapturedOutput&) = delete;
-  CapturedOutput& operator=(const CapturedOutput&) = delete;
-
   const std::string& Text() const { return sink_.Text(); }
   // Text cut at each "\r\n"; fails the test when the text does not end with
   // one or holds a lone "\r" or "\n".
@@ -36,6 +31,7 @@ class CapturedOutput {
 
  private:
   StringSink sink_;
+  u_KmlText::SinkScope scope_{sink_};
 };
 
 // A turnpoint record with the fields the KML output uses.
