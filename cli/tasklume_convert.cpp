@@ -9,13 +9,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "pipeline/u_ConversionRun.hpp"
 #include "pipeline/u_GenericTask.hpp"
+#include "pipeline/u_RunOutcome.hpp"
 #include "pipeline/u_Text.hpp"
 
 namespace {
@@ -67,14 +66,17 @@ int UsageError(std::string_view problem) {
 int Convert(const std::string& flightPlan, const std::string& condorFolder,
             const std::string& kmlFolder) {
   StandardOutputLog log;
-  try {
-    return u_ConversionRun::RunConversion(flightPlan, condorFolder, kmlFolder, log)
-               ? kExitWritten
-               : kExitLoggedFailure;
-  } catch (const std::exception& error) {
-    Print(stderr, std::string(kProgram) + ": " + u_Text::ForDisplay(error.what()) + "\n");
-    return kExitError;
+  const u_RunOutcome::Outcome outcome = u_RunOutcome::Run(flightPlan, condorFolder, kmlFolder, log);
+  switch (outcome.kind) {
+    case u_RunOutcome::Kind::Written:
+      return kExitWritten;
+    case u_RunOutcome::Kind::LoggedFailure:
+      return kExitLoggedFailure;
+    case u_RunOutcome::Kind::Error:
+      break;
   }
+  Print(stderr, std::string(kProgram) + ": " + u_Text::ForDisplay(outcome.Message) + "\n");
+  return kExitError;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fpl/u_Condor_FPL.hpp"
 #include "fpl/u_Condor_NaviconDLL.hpp"
 #include "kml/u_MakeKML.hpp"
+#include "pipeline/u_RunOutcome.hpp"
 #include "support/TestSupport.hpp"
 
 namespace {
@@ -232,3 +233,39 @@ TEST_F(ConversionRunTest, SecondRunStartsWithAnEmptyLogAndOverwrites) {
 }
 
 }  // namespace
+
+// What the programs are told of a run: the kind of ending and, for an error,
+// its message, with the lines logged before it kept.
+TEST_F(ConversionRunTest, OutcomeTellsTheThreeEndingsApart) {
+  std::vector<FplTurnpoint> comma = ThreeLegTask();
+  comma[2].z = "501,5";
+  WriteFlightPlan("comma.fpl", "Julian", comma);
+  WriteFlightPlan("short.fpl", "Julian", {{.name = "Takeoff"}, {.name = "Start"}});
+
+  struct Case {
+    std::string flightPlan;
+    std::string kmlFolder;
+    u_RunOutcome::Kind kind;
+    std::string message;  // empty: none expected; "*": any non-empty text
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      {"task.fpl", out(), u_RunOutcome::Kind::Written, "", 9},
+      {"short.fpl", out(), u_RunOutcome::Kind::LoggedFailure, "", 3},
+      {"comma.fpl", out(), u_RunOutcome::Kind::Error, "'501,5' is not a valid floating point value",
+       3},
+      {"task.fpl", dir_ / "nowhere", u_RunOutcome::Kind::Error, "*", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flightPlan + " into " + c.kmlFolder);
+    const u_RunOutcome::Outcome outcome =
+        u_RunOutcome::Run(dir_ / c.flightPlan, condor(), c.kmlFolder, log_);
+    EXPECT_EQ(outcome.kind, c.kind);
+    if (c.message == "*") {
+      EXPECT_NE(outcome.Message.find(c.kmlFolder), std::string::npos) << outcome.Message;
+    } else {
+      EXPECT_EQ(outcome.Message, c.message);
+    }
+    EXPECT_EQ(log_.Lines().size(), c.lines);
+  }
+}
