@@ -1,13 +1,12 @@
 #include "app/u_MainCore.hpp"
 
 #include <filesystem>
-#include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "RecordingStore.hpp"
 #include "app/u_IniSettings.hpp"
 #include "support/TestSupport.hpp"
 
@@ -15,41 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_support::ReadFile;
+using test_support::RecordingStore;
 using test_support::ScratchDir;
 using test_support::WriteFile;
 using u_MainCore::PathBox;
-
-std::string Fold(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  }
-  return folded;
-}
-
-// A store in memory that keeps every write in order.
-class RecordingStore final : public u_SettingsStore::SettingsStore {
- public:
-  std::string ReadString(std::string_view section, std::string_view name,
-                         std::string_view fallback) const override {
-    const auto it = values_.find(Fold(section) + "/" + Fold(name));
-    return it == values_.end() ? std::string(fallback) : it->second;
-  }
-  void WriteString(std::string_view section, std::string_view name,
-                   std::string_view value) override {
-    if (failing)
-      throw std::runtime_error("cannot write the store: disk full");
-    writes.push_back(std::string(section) + "/" + std::string(name) + "=" + std::string(value));
-    values_[Fold(section) + "/" + Fold(name)] = value;
-  }
-
-  std::vector<std::string> writes;
-  bool failing = false;
-
- private:
-  std::map<std::string, std::string> values_;
-};
 
 const u_SettingsStore::Defaults kDefaults = {
     "/home/ann/.wine/drive_c/Program Files/Condor/FlightPlans",
