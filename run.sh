@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Installs what Tasklume needs, builds it into build/ and converts the bundled
-# example flight plan with the bundled example Condor folder into out/.
+# Installs what Tasklume needs, builds it into build/, converts the bundled
+# example flight plan with the bundled example Condor folder into out/, and
+# opens the window on the same example when a display is available.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
 
 install_packages "${BUILD_PACKAGES[@]}"
-build build -- tasklume-convert
+build build -- tasklume-convert tasklume
 
 mkdir -p out
 ./build/cli/tasklume-convert examples/FlightPlans/Julian-Karawanken.fpl examples/Condor out
 echo
 echo "KML file: $(pwd)/out/Julian-Karawanken.kml (open it in Google Earth)"
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  # The window keeps its paths in the user's settings; this demonstration
+  # gets settings of its own in out/, set to the example, so that the
+  # user's own stay as they are.
+  demo="$(pwd)/out/demo-settings"
+  mkdir -p "$demo"
+  printf '[Files]\nFlightPlanFile=%s\n[Paths]\nCondorPath=%s\nKMLpath=%s\n' \
+    "$(pwd)/examples/FlightPlans/Julian-Karawanken.fpl" "$(pwd)/examples/Condor" "$(pwd)/out" \
+    > "$demo/Tarvello_Tasklume.ini"
+  echo "Opening the window on the same example: press \"Create\", close it to finish."
+  XDG_CONFIG_HOME="$demo" ./build/app/qt/tasklume
+fi

@@ -27,8 +27,9 @@ install_packages() {
   fi
 }
 
-# What every build needs (the test suite is part of every build).
-BUILD_PACKAGES=(g++ make cmake libgeographiclib-dev libgtest-dev)
+# What every build needs (the test suite is part of every build; the window
+# is built on Qt 6 Widgets, and its tests draw text with a font).
+BUILD_PACKAGES=(g++ make cmake libgeographiclib-dev libgtest-dev qt6-base-dev fonts-dejavu-core)
 
 # build DIR [CMAKE ARGS...] [-- TARGET...]: configures the project into DIR
 # and builds the targets named after "--", or everything.

@@ -21,6 +21,13 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* text, QRect geom
 
 }  // namespace
 
+QPixmap TAboutBox::ProgramPicture() {
+  // The picture is built into the window library, whose resources a
+  // program has to ask for.
+  Q_INIT_RESOURCE(tasklume);
+  return QPixmap(QStringLiteral(":/tasklume.png"));
+}
+
 TAboutBox::TAboutBox() {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("About"));
@@ -38,11 +45,11 @@ TAboutBox::TAboutBox() {
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(18, 10, 33, 33);
-  ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/tasklume.png")));
+  ProgramIcon->setPixmap(ProgramPicture());
   ProgramIcon->setScaledContents(true);
 
   ProductName = AddLabel(Panel1, "ProductName", "Tasklume", {68, 16, 90, 13});
-  Label1 = AddLabel(Panel1, "Label1", "Condor tasks to KML", {68, 32, 110, 13});
+  Label1 = AddLabel(Panel1, "Label1", "Condor tasks to KML", {68, 32, 120, 13});
   Version = AddLabel(Panel1, "Version", "Version " TASKLUME_VERSION, {116, 56, 70, 13});
   AddLabel(Panel1, "Credits1", "Made by", {10, 56, 100, 13});
   AddLabel(Panel1, "Credits2", "the Tasklume developers", {18, 72, 170, 13})->setWordWrap(true);

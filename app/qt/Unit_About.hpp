@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 class QFrame;
 class QLabel;
@@ -14,6 +15,9 @@ class TAboutBox final : public QDialog {
 
  public:
   TAboutBox();
+
+  // The program's icon, 32 x 32, shared by both windows.
+  static QPixmap ProgramPicture();
 
  private:
   QFrame* Panel1;

@@ -51,6 +51,11 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, Q
 QGroupBox* AddGroupBox(QWidget* parent, const char* name, const char* caption, QRect geometry) {
   auto* group = Add<QGroupBox>(parent, name, geometry);
   group->setTitle(QString::fromLatin1(caption));
+  // The caption sits on the frame's top line, as the controls' positions
+  // inside the group expect; most styles put it above the frame.
+  group->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
   return group;
 }
 

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tasklume"));
   QApplication::setApplicationVersion(QStringLiteral(TASKLUME_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("tasklume"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/tasklume.png")));
+  QApplication::setWindowIcon(QIcon(TAboutBox::ProgramPicture()));
 
   const std::unique_ptr<u_SettingsStore::SettingsStore> settings =
       u_SettingsStore::OpenUserSettings();

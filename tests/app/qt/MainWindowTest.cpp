@@ -241,6 +241,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(modal->size(), QSize(210, 181));
         QVERIFY(modal->findChild<QLabel*>(QStringLiteral("Version"))->text() ==
                 QStringLiteral("Version " TASKLUME_VERSION));
+        const QLabel* icon = modal->findChild<QLabel*>(QStringLiteral("ProgramIcon"));
+        QCOMPARE(icon->pixmap().size(), QSize(32, 32));
       });
       window_->menuBar()->actions().front()->trigger();
       QVERIFY(shown);
