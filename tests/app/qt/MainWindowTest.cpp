@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +27,8 @@ const u_SettingsStore::Defaults kDefaults = {TASKLUME_SOURCE_DIR
                                              "/examples/FlightPlans/Julian-Karawanken.fpl",
                                              TASKLUME_SOURCE_DIR "/examples/Condor", "/nowhere"};
 
-// Runs Check on the next modal dialog once it is shown, then closes it.
+// Runs Check on the next modal dialog once it is shown; then cancels the
+// dialog unless Check has closed it.
 void OnNextModal(std::function<void(QWidget*)> check) {
   QTimer::singleShot(10, [check] {
     QWidget* modal = QApplication::activeModalWidget();
@@ -34,10 +37,22 @@ void OnNextModal(std::function<void(QWidget*)> check) {
       return;
     }
     check(modal);
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    if (dialog != nullptr && dialog->isVisible()) {
       dialog->reject();
     }
   });
+}
+
+// Types Name into a file dialog's name box and accepts it, as a user would.
+void TypeIntoDialog(QFileDialog* dialog, const QString& name) {
+  dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+  static_cast<QDialog*>(dialog)->accept();
+}
+
+void Touch(const QString& path) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
 }  // namespace
@@ -229,6 +244,56 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(Find<QPushButton>("Button_GO"), Qt::LeftButton);
     QVERIFY(MemoLines().contains(
         QStringLiteral("Julian-Karawanken.fpl -> Julian-Karawanken.kml done.")));
+  }
+
+  // The file dialog opens at the current flight plan, shows flight plans in
+  // any letter case and nothing else, and its choice is taken over.
+  void BrowseTakesOverTheChosenFlightPlan() {
+    for (const char* name : {"task.fpl", "TASK2.FPL", "notes.txt"}) {
+      Touch(out_.filePath(QString::fromLatin1(name)));
+    }
+    const QString typed = out_.filePath(QStringLiteral("task.fpl"));
+    const QString chosen = out_.filePath(QStringLiteral("TASK2.FPL"));
+    TypeInto(Find<QLineEdit>("Edit_FlightPlan"), typed);
+
+    OnNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog != nullptr);
+      QCOMPARE(dialog->directory().absolutePath(), out_.path());
+      QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Flight Plans (*.FPL)"));
+      auto* model = dialog->findChild<QFileSystemModel*>();
+      QTRY_COMPARE(model->rowCount(model->index(out_.path())), 2);
+      TypeIntoDialog(dialog, QStringLiteral("TASK2.FPL"));
+    });
+    QTest::mouseClick(Find<QPushButton>("Button_FlightPlan"), Qt::LeftButton);
+
+    QCOMPARE(QString::fromStdString(u_MainCore::FlightPlanFile), chosen);
+    QCOMPARE(Find<QLineEdit>("Edit_FlightPlan")->text(), QStringLiteral("/.../TASK2.FPL"));
+    const std::vector<std::string> writes = {"Files/FlightPlanFile=" + typed.toStdString(),
+                                             "Files/FlightPlanFile=" + chosen.toStdString()};
+    QCOMPARE(store_.writes, writes);
+  }
+
+  // The folder picker opens at the current folder under its title; a
+  // cancelled picker changes nothing.
+  void FolderPickerTakesOverItsChoiceAndCancelChangesNothing() {
+    OnNextModal([](QWidget* modal) {
+      QCOMPARE(modal->windowTitle(), QStringLiteral("Flight Plan Folder"));
+      QCOMPARE(qobject_cast<QFileDialog*>(modal)->directory().absolutePath(),
+               QStringLiteral(TASKLUME_SOURCE_DIR "/examples/Condor"));
+    });
+    QTest::mouseClick(Find<QPushButton>("Button_CondorPath"), Qt::LeftButton);
+    QCOMPARE(u_MainCore::CondorPath, kDefaults.CondorPath);
+    QVERIFY(store_.writes.empty());
+
+    OnNextModal([this](QWidget* modal) {
+      QCOMPARE(modal->windowTitle(), QStringLiteral("KML destination Folder"));
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      TypeIntoDialog(dialog, out_.path());
+    });
+    QTest::mouseClick(Find<QPushButton>("Button_KMLpath"), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(u_MainCore::KmlPath), out_.path());
+    QCOMPARE(store_.writes, std::vector<std::string>{"Paths/KMLPath=" + out_.path().toStdString()});
   }
 
   void AboutShowsTheSameDialogModally() {
