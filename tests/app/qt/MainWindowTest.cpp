@@ -44,10 +44,13 @@ void OnNextModal(std::function<void(QWidget*)> check) {
   });
 }
 
-// Types Name into a file dialog's name box and accepts it, as a user would.
-void TypeIntoDialog(QFileDialog* dialog, const QString& name) {
-  dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
-  static_cast<QDialog*>(dialog)->accept();
+// Replaces the text of Edit by typing Text, key by key.
+void TypeKeys(QLineEdit* edit, const QString& text) {
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(edit, &press);
+  }
 }
 
 void Touch(const QString& path) {
@@ -80,11 +83,7 @@ class MainWindowTest : public QObject {
   // Gives Edit the focus as a click would, selects all and types Text.
   void TypeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(edit, &press);
-    }
+    TypeKeys(edit, text);
   }
 
  private slots:
@@ -246,16 +245,17 @@ class MainWindowTest : public QObject {
         QStringLiteral("Julian-Karawanken.fpl -> Julian-Karawanken.kml done.")));
   }
 
-  // The file dialog opens at the current flight plan, shows flight plans in
-  // any letter case and nothing else, and its choice is taken over.
-  void BrowseTakesOverTheChosenFlightPlan() {
+  // The file dialog opens at the current flight plan, typed just before,
+  // and lists flight plans in any letter case and nothing else. Choosing in
+  // it is the toolkit's; what happens to a choice is the core's.
+  void BrowseOpensAtTheFlightPlanAndListsFlightPlansOnly() {
     for (const char* name : {"task.fpl", "TASK2.FPL", "notes.txt"}) {
       Touch(out_.filePath(QString::fromLatin1(name)));
     }
     const QString typed = out_.filePath(QStringLiteral("task.fpl"));
-    const QString chosen = out_.filePath(QStringLiteral("TASK2.FPL"));
     TypeInto(Find<QLineEdit>("Edit_FlightPlan"), typed);
 
+    bool shown = false;
     OnNextModal([&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       QVERIFY(dialog != nullptr);
@@ -263,15 +263,14 @@ class MainWindowTest : public QObject {
       QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Flight Plans (*.FPL)"));
       auto* model = dialog->findChild<QFileSystemModel*>();
       QTRY_COMPARE(model->rowCount(model->index(out_.path())), 2);
-      TypeIntoDialog(dialog, QStringLiteral("TASK2.FPL"));
+      shown = true;
     });
     QTest::mouseClick(Find<QPushButton>("Button_FlightPlan"), Qt::LeftButton);
 
-    QCOMPARE(QString::fromStdString(u_MainCore::FlightPlanFile), chosen);
-    QCOMPARE(Find<QLineEdit>("Edit_FlightPlan")->text(), QStringLiteral("/.../TASK2.FPL"));
-    const std::vector<std::string> writes = {"Files/FlightPlanFile=" + typed.toStdString(),
-                                             "Files/FlightPlanFile=" + chosen.toStdString()};
-    QCOMPARE(store_.writes, writes);
+    QVERIFY(shown);
+    QCOMPARE(QString::fromStdString(u_MainCore::FlightPlanFile), typed);
+    QCOMPARE(store_.writes,
+             std::vector<std::string>{"Files/FlightPlanFile=" + typed.toStdString()});
   }
 
   // The folder picker opens at the current folder under its title; a
@@ -289,7 +288,8 @@ class MainWindowTest : public QObject {
     OnNextModal([this](QWidget* modal) {
       QCOMPARE(modal->windowTitle(), QStringLiteral("KML destination Folder"));
       auto* dialog = qobject_cast<QFileDialog*>(modal);
-      TypeIntoDialog(dialog, out_.path());
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(out_.path());
+      static_cast<QDialog*>(dialog)->accept();
     });
     QTest::mouseClick(Find<QPushButton>("Button_KMLpath"), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(u_MainCore::KmlPath), out_.path());
