@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/qt/u_QtText.hpp"
 
@@ -49,8 +50,11 @@ TAboutBox::TAboutBox() {
   ProgramIcon->setScaledContents(true);
 
   ProductName = AddLabel(Panel1, "ProductName", "Tasklume", {68, 16, 90, 13});
-  Label1 = AddLabel(Panel1, "Label1", "Condor tasks to KML", {68, 32, 120, 13});
-  Version = AddLabel(Panel1, "Version", "Version " TASKLUME_VERSION, {116, 56, 70, 13});
+  Label1 = AddLabel(Panel1, "Label1", "for Condor", {68, 32, 82, 13});
+  Version = AddLabel(Panel1, "Version", "Version " TASKLUME_VERSION, {116, 56, 62, 13});
+  // The version must be read whole; in a wider font than the design's it
+  // takes the width it needs.
+  Version->setFixedWidth(std::max(62, Version->fontMetrics().horizontalAdvance(Version->text())));
   AddLabel(Panel1, "Credits1", "Made by", {10, 56, 100, 13});
   AddLabel(Panel1, "Credits2", "the Tasklume developers", {18, 72, 170, 13})->setWordWrap(true);
   AddLabel(Panel1, "Credits3", "UTM positions on Linux:", {8, 96, 180, 13});
