@@ -16,9 +16,11 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
   as_root locale-gen
 fi
 
-build build -DTASKLUME_TESTS=ON
+build build -DTASKLUME_TESTS=ON -DTASKLUME_WERROR=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
-# The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-build build-sanitize -DTASKLUME_TESTS=ON -DTASKLUME_SANITIZE=ON
-ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+# The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# each finding ending its test.
+build build-sanitize -DTASKLUME_TESTS=ON -DTASKLUME_WERROR=ON -DTASKLUME_SANITIZE=ON
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
