@@ -49,13 +49,13 @@ std::string TurnpointKey(std::string_view key, int number) {
   return name;
 }
 
-std::string ReadText(std::string_view plan, std::string_view key) {
+std::string ReadText(const u_ProfileIni::Profile& plan, std::string_view key) {
   return u_ProfileIni::GetString(plan, TaskSection, key);
 }
 
 // The number under Key + Number. Throws ConversionError for text that is not a
 // number (an empty or missing value included) or too large for a double.
-double ReadNumber(std::string_view plan, std::string_view key, int number) {
+double ReadNumber(const u_ProfileIni::Profile& plan, std::string_view key, int number) {
   const std::string text = ReadText(plan, TurnpointKey(key, number));
   const std::optional<double> value = u_Number::ParseNumber(text);
   if (!value) {
@@ -101,7 +101,7 @@ GridPoint TopLeftPoint() {
 
 // The corners and turnpoints 1 to Count - 1 into Tasks, through the open
 // landscape. Throws ConversionError at the first value that is not a number.
-void ConvertTask(std::string_view plan, int count) {
+void ConvertTask(const u_ProfileIni::Profile& plan, int count) {
   BottomRightLon = u_Condor_NaviconDLL::XYToLon(0, 0);
   BottomRightLat = u_Condor_NaviconDLL::XYToLat(0, 0);
   const GridPoint forLon = TopLeftPoint();
@@ -131,7 +131,7 @@ void ConvertTask(std::string_view plan, int count) {
 // Opens the landscape LandscapeName inside CondorFolder and converts the task
 // through it; logs the landscape file as not found and sets FplError when it
 // does not open. The library is released in every case.
-void ReadLandscapeAndTask(std::string_view plan, int count) {
+void ReadLandscapeAndTask(const u_ProfileIni::Profile& plan, int count) {
   const std::string trnPath =
       CondorFolder + "/landscapes/" + LandscapeName + "/" + LandscapeName + ".trn";
   const NaviconRelease release;
@@ -156,8 +156,8 @@ void ReadFlightPlan(const std::string& fileName) {
   FplError = false;
   u_GenericTask::TaskValid = false;
 
-  // The file is read once; every value below is looked up in its text.
-  const std::string plan = u_ProfileIni::ReadProfile(fileName);
+  // The file is read and indexed once; every value below is looked up in the index.
+  const u_ProfileIni::Profile plan = u_ProfileIni::ReadProfile(fileName);
   const std::string landscape = ReadText(plan, "Landscape");
   if (landscape.empty()) {
     LogLine("FPL - Flight plan landscape not found");

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
-#include <optional>
-
-#include "pipeline/u_Text.hpp"
+#include <unordered_set>
+#include <utility>
 
 namespace u_ProfileIni {
 
@@ -13,10 +12,12 @@ namespace {
 
 constexpr std::string_view Blanks = " \t";
 
+// Text without its leading and trailing blanks; a view into Text even when
+// nothing is left, so that its position stays known.
 std::string_view Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(Blanks);
   if (first == std::string_view::npos) {
-    return {};
+    return text.substr(text.size());
   }
   const std::size_t last = text.find_last_not_of(Blanks);
   return text.substr(first, last - first + 1);
@@ -30,19 +31,34 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
-// The trimmed, unquoted value of Key in the first section named Section of
-// Text, or nullopt when there is none.
-std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
-                                          std::string_view key) {
+// Name folded as names are matched: a-z and A-Z alike, every other byte as it is.
+void AppendFolded(std::string& out, std::string_view name) {
+  for (const char c : name) {
+    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+}
+
+std::string IndexKey(std::string_view section, std::string_view key) {
+  std::string folded;
+  folded.reserve(section.size() + 1 + key.size());
+  AppendFolded(folded, section);
+  folded += '\n';
+  AppendFolded(folded, key);
+  return folded;
+}
+
+}  // namespace
+
+Profile::Profile(std::string text) : text_(std::move(text)) {
+  const std::string_view all = text_;
+  // Folded names of the sections met so far: only the first of a name counts.
+  std::unordered_set<std::string> sectionsSeen;
+  std::string section;
   bool inSection = false;
-  bool sectionSeen = false;
   std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) {
-      end = text.size();
-    }
-    std::string_view line = text.substr(start, end - start);
+  while (start < all.size()) {
+    const std::size_t end = std::min(all.find('\n', start), all.size());
+    std::string_view line = all.substr(start, end - start);
     start = end + 1;
     if (!line.empty() && line.back() == '\r') {
       line.remove_suffix(1);
@@ -52,32 +68,36 @@ std::optional<std::string_view> FindValue(std::string_view text, std::string_vie
       continue;
     }
     if (line.front() == '[') {
-      if (inSection) {
-        // Only the first section of the name counts.
-        return std::nullopt;
-      }
       std::string_view name = line.substr(1);
-      name = name.substr(0, name.find(']'));
-      inSection = !sectionSeen && u_Text::EqualNoCase(Trim(name), section);
-      sectionSeen = inSection;
+      name = Trim(name.substr(0, name.find(']')));
+      section.clear();
+      AppendFolded(section, name);
+      inSection = sectionsSeen.insert(section).second;
       continue;
     }
     const std::size_t equals = line.find('=');
     if (!inSection || equals == std::string_view::npos) {
       continue;
     }
-    if (u_Text::EqualNoCase(Trim(line.substr(0, equals)), key)) {
-      return Unquote(Trim(line.substr(equals + 1)));
-    }
+    const std::string_view value = Unquote(Trim(line.substr(equals + 1)));
+    // emplace keeps an existing entry: the first key of a name wins.
+    values_.emplace(IndexKey(section, Trim(line.substr(0, equals))),
+                    Span{static_cast<std::size_t>(value.data() - all.data()), value.size()});
   }
-  return std::nullopt;
 }
 
-}  // namespace
+std::optional<std::string_view> Profile::Find(std::string_view section,
+                                              std::string_view key) const {
+  const auto found = values_.find(IndexKey(section, key));
+  if (found == values_.end()) {
+    return std::nullopt;
+  }
+  return std::string_view(text_).substr(found->second.Offset, found->second.Length);
+}
 
 // Read through istream::read, which reports a failing read as a state
 // instead of an exception.
-std::string ReadProfile(const std::string& fileName) {
+Profile ReadProfile(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
   std::string text;
   char chunk[4096];
@@ -88,20 +108,20 @@ std::string ReadProfile(const std::string& fileName) {
   if (in.bad()) {
     return {};
   }
-  return text;
+  return Profile(std::move(text));
 }
 
-std::string GetString(std::string_view profile, std::string_view section, std::string_view key) {
-  const std::optional<std::string_view> value = FindValue(profile, section, key);
+std::string GetString(const Profile& profile, std::string_view section, std::string_view key) {
+  const std::optional<std::string_view> value = profile.Find(section, key);
   if (!value) {
     return {};
   }
   return std::string(value->substr(0, MaxValueLength));
 }
 
-int GetInt(std::string_view profile, std::string_view section, std::string_view key,
+int GetInt(const Profile& profile, std::string_view section, std::string_view key,
            int defaultValue) {
-  const std::optional<std::string_view> value = FindValue(profile, section, key);
+  const std::optional<std::string_view> value = profile.Find(section, key);
   if (!value) {
     return defaultValue;
   }

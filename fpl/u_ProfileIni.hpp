@@ -9,13 +9,15 @@
 // of a name wins. A value is trimmed of blanks, then of one pair of matching
 // surrounding quotes (' or "), and kept as raw bytes.
 //
-// The file is read once (ReadProfile) and its values looked up in the text,
-// so a reading of many keys does not read the file again for each.
+// The file is read and indexed once (ReadProfile), so a lookup costs the same
+// whatever the size of the file, and a reading of N keys costs N lookups.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace u_ProfileIni {
 
@@ -23,19 +25,47 @@ namespace u_ProfileIni {
 // fill a buffer of 256 bytes including the terminating NUL).
 inline constexpr std::size_t MaxValueLength = 255;
 
-// The whole file FileName as bytes; empty when it is missing or cannot be read
-// (a folder included), so that it behaves like an empty file. Never throws.
-std::string ReadProfile(const std::string& fileName);
+// An INI text with the value of every key that a lookup can find, under its
+// section and key names folded to lower case.
+class Profile {
+ public:
+  // An empty text: every lookup finds nothing.
+  Profile() = default;
+  // Indexes Text by the rules above; keeps its own copy of the bytes.
+  explicit Profile(std::string text);
 
-// The value of Key in Section of the INI text Profile, cut to its first
-// MaxValueLength bytes; empty when the section or the key is missing.
-std::string GetString(std::string_view profile, std::string_view section, std::string_view key);
+  // The trimmed, unquoted value of Key in the first section named Section,
+  // or nullopt when there is none. The view lives as long as the Profile.
+  std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+
+ private:
+  // Where a value lies in text_. Positions rather than views, since moving
+  // a short string moves its bytes.
+  struct Span {
+    std::size_t Offset;
+    std::size_t Length;
+  };
+
+  std::string text_;
+  // Folded section name + "\n" + folded key name -> the value. A name never
+  // holds a line feed, so the pair is unambiguous.
+  std::unordered_map<std::string, Span> values_;
+};
+
+// The whole file FileName, indexed; empty when it is missing or cannot be
+// read (a folder included), so that it behaves like an empty file. Never
+// throws but std::bad_alloc.
+Profile ReadProfile(const std::string& fileName);
+
+// The value of Key in Section of Profile, cut to its first MaxValueLength
+// bytes; empty when the section or the key is missing.
+std::string GetString(const Profile& profile, std::string_view section, std::string_view key);
 
 // The value of Key in Section read as an integer: leading blanks, an optional
 // "+" or "-", then decimal digits up to the first other character; a value with
 // no digits gives 0, one beyond the range of int gives INT_MAX or INT_MIN.
 // Returns Default when the section or the key is missing.
-int GetInt(std::string_view profile, std::string_view section, std::string_view key,
+int GetInt(const Profile& profile, std::string_view section, std::string_view key,
            int defaultValue);
 
 }  // namespace u_ProfileIni
