@@ -53,6 +53,8 @@ Profile::Profile(std::string text) : text_(std::move(text)) {
   const std::string_view all = text_;
   // Folded names of the sections met so far: only the first of a name counts.
   std::unordered_set<std::string> sectionsSeen;
+  // Most lines hold a key: one bucket a line spares rehashing as it grows.
+  values_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
   std::string section;
   bool inSection = false;
   std::size_t start = 0;

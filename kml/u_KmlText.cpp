@@ -37,16 +37,21 @@ std::string ReplaceAll(std::string_view text, const SC& entry) {
 }  // namespace
 
 void WriteLine(std::string_view text) {
-  std::string line;
-  line.reserve(text.size() + 2);
-  line += text;
-  line += "\r\n";
-  KmlFile->Append(line);
+  KmlFile->Append(text);
+  KmlFile->Append("\r\n");
 }
 
+// The line is built in one string: a KML file has thousands of them.
 void WriteCoordinateLine(double lon, double lat, double alt) {
-  using u_Number::FormatFixed;
-  WriteLine(FormatFixed(lon, 1, 6) + "," + FormatFixed(lat, 1, 6) + "," + FormatFixed(alt, 1, 0));
+  std::string line;
+  line.reserve(64);
+  u_Number::AppendFixed(line, lon, 1, 6);
+  line += ',';
+  u_Number::AppendFixed(line, lat, 1, 6);
+  line += ',';
+  u_Number::AppendFixed(line, alt, 1, 0);
+  line += "\r\n";
+  KmlFile->Append(line);
 }
 
 std::string XmlEscape(std::string_view text) {

@@ -94,8 +94,9 @@ void WriteZone(int index, int last) {
     zoneDirection = u_ZoneOutline::BisectorBearing(index - 1, index, index + 1) + u_Vector::Pi;
   }
 
+  const std::string name = PlacemarkName(record.Name);
   WriteLine("  <Placemark>");
-  WriteLine("    <name>" + PlacemarkName(record.Name) + "</name>");
+  WriteLine("    <name>" + name + "</name>");
   WriteLine("    <visibility>1</visibility>");
   WriteLine("    <Style><LineStyle><width>3</width><color>" + std::string(style.Colour) +
             "</color></LineStyle><PolyStyle><color>00000000</color></PolyStyle></Style>");
@@ -117,8 +118,8 @@ void WriteZone(int index, int last) {
   // turn, the finish's along the last leg. The heading may exceed 2 pi; the
   // camera normalises what it writes.
   const double heading = isFinish ? zoneDirection : zoneDirection + u_Vector::Pi;
-  u_CameraView::WriteCamera(PlacemarkName(record.Name), record.Lat, record.Lon, record.Alt, heading,
-                            CameraRange, CameraTilt);
+  u_CameraView::WriteCamera(name, record.Lat, record.Lon, record.Alt, heading, CameraRange,
+                            CameraTilt);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace u_Number {
 
@@ -13,13 +15,6 @@ namespace {
 // subnormal has 1074), so rounding can look at the exact value.
 constexpr int kExactDecimals = 1074;
 constexpr int kMaxSignificantDigits = 18;
-
-std::string PadLeft(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) {
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  }
-  return text;
-}
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -48,16 +43,79 @@ long DecimalOrder(std::string_view number) {
   return order + (negativeExponent ? -exponent : exponent);
 }
 
-}  // namespace
+__extension__ typedef unsigned __int128 Uint128;
 
-std::string FormatFixed(double x, int width, int decimals) {
-  if (std::isnan(x)) {
-    return PadLeft("Nan", width);
-  }
-  if (std::isinf(x)) {
-    return PadLeft(x > 0 ? "+Inf" : "-Inf", width);
-  }
+constexpr int kMaxFastDecimals = 9;
+constexpr std::uint64_t kPowersOfTen[kMaxFastDecimals + 1] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr std::uint64_t kMaxFastDigits = 1000000000000000000;  // 10^18
 
+// |X| in fixed notation by integer arithmetic, when that is exact and the
+// 18-digit limit cannot cut: X = M * 2^E with M below 2^53, so |X| * 10^D =
+// M * 10^D * 2^E, whose integer part and remainder fit 128 bits; the digits
+// are that integer part, rounded up when the remainder is at least one half.
+// Returns false, writing nothing, for every other X (subnormal, or 10^18 or
+// more in units of the last decimal).
+// REQUIRES: X finite, 0 <= Decimals <= kMaxFastDecimals.
+bool AppendFixedExact(std::string& text, double x, int decimals) {
+  constexpr int mantissaBits = 52;
+  constexpr int exponentBias = 1075;  // 1023 + 52
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const int biasedExponent = static_cast<int>((bits >> mantissaBits) & 0x7FF);
+  if (biasedExponent == 0) {
+    return false;
+  }
+  const std::uint64_t mantissa =
+      (bits & ((std::uint64_t{1} << mantissaBits) - 1)) | (std::uint64_t{1} << mantissaBits);
+  const int exponent = biasedExponent - exponentBias;
+  const Uint128 scaled = Uint128{mantissa} * kPowersOfTen[decimals];
+
+  Uint128 units = 0;  // |X| * 10^Decimals, rounded
+  if (exponent >= 0) {
+    // 2^7 * 2^83 reaches 2^90, past 10^18: bigger exponents never fit.
+    if (exponent > 7 || (scaled << exponent) >= kMaxFastDigits) {
+      return false;
+    }
+    units = scaled << exponent;
+  } else if (-exponent < 100) {
+    const int shift = -exponent;
+    units = scaled >> shift;
+    if (units >= kMaxFastDigits) {
+      return false;
+    }
+    const Uint128 remainder = scaled - (units << shift);
+    if (remainder >= (Uint128{1} << (shift - 1))) {
+      ++units;
+    }
+  }
+  // Otherwise |X| * 10^Decimals is below 2^83 * 2^-100: it rounds to 0.
+
+  char digits[24];
+  const std::uint64_t whole = static_cast<std::uint64_t>(units);
+  const std::size_t count =
+      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
+  const std::size_t fraction = static_cast<std::size_t>(decimals);
+  if (std::signbit(x)) {
+    text += '-';
+  }
+  if (count <= fraction) {
+    // "0." and the zeros that the integer lacks before its digits.
+    text += '0';
+    text += '.';
+    text.append(fraction - count, '0');
+    text.append(digits, count);
+    return true;
+  }
+  text.append(digits, count - fraction);
+  if (fraction > 0) {
+    text += '.';
+    text.append(digits + count - fraction, fraction);
+  }
+  return true;
+}
+
+// |X| in fixed notation from its exact decimal expansion, for any finite X.
+void AppendFixedExpanded(std::string& text, double x, int decimals) {
   // The exact decimal expansion of |x|, with one leading "0" as room for a
   // carry: digits[0, point) is the integer part, digits[point, ...) the fraction.
   std::array<char, 1 + 309 + 1 + kExactDecimals> buffer;
@@ -87,14 +145,38 @@ std::string FormatFixed(double x, int width, int decimals) {
     ++digits[i];
   }
 
-  std::string text = std::signbit(x) ? "-" : "";
+  if (std::signbit(x)) {
+    text += '-';
+  }
   const std::size_t firstInteger = std::min(digits.find_first_not_of('0'), point - 1);
   text.append(digits, firstInteger, point - firstInteger);
   if (decimals > 0) {
     text += '.';
     text.append(digits, point, end - point);
   }
-  return PadLeft(std::move(text), width);
+}
+
+}  // namespace
+
+void AppendFixed(std::string& out, double x, int width, int decimals) {
+  const std::size_t start = out.size();
+  if (std::isnan(x)) {
+    out += "Nan";
+  } else if (std::isinf(x)) {
+    out += x > 0 ? "+Inf" : "-Inf";
+  } else if (decimals > kMaxFastDecimals || !AppendFixedExact(out, x, decimals)) {
+    AppendFixedExpanded(out, x, decimals);
+  }
+  const std::size_t length = out.size() - start;
+  if (static_cast<int>(length) < width) {
+    out.insert(start, static_cast<std::size_t>(width) - length, ' ');
+  }
+}
+
+std::string FormatFixed(double x, int width, int decimals) {
+  std::string text;
+  AppendFixed(text, x, width, decimals);
+  return text;
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

@@ -22,6 +22,11 @@ namespace u_Number {
 // REQUIRES: 0 <= Decimals <= 30.
 std::string FormatFixed(double x, int width, int decimals);
 
+// Appends FormatFixed(X, Width, Decimals) to Out, which spares the caller a
+// string of its own per number.
+// REQUIRES: 0 <= Decimals <= 30.
+void AppendFixed(std::string& out, double x, int width, int decimals);
+
 // Reads Text as a flight plan number: optional spaces, an optional sign,
 // digits with an optional "." and fraction digits, an optional exponent
 // ("E" or "e", an optional sign, digits), optional spaces.
