@@ -30,6 +30,17 @@ std::string LatLong(double lat, double lon) {
   return "Lat: " + u_Number::FormatFixed(lat, 1, 6) + ", Long: " + u_Number::FormatFixed(lon, 1, 6);
 }
 
+// Attaches Log as the reader's log for its own lifetime and detaches it after,
+// also when a stage throws: the log belongs to the caller and may be gone
+// before anything logs again.
+class AttachedLog {
+ public:
+  explicit AttachedLog(u_GenericTask::ProgressLog& log) { u_Condor_FPL::LogMemo = &log; }
+  ~AttachedLog() { u_Condor_FPL::LogMemo = nullptr; }
+  AttachedLog(const AttachedLog&) = delete;
+  AttachedLog& operator=(const AttachedLog&) = delete;
+};
+
 }  // namespace
 
 std::string StripExtension(std::string_view name) {
@@ -53,7 +64,7 @@ bool RunConversion(const std::string& flightPlanFile, const std::string& condorP
   }
 
   u_Condor_FPL::CondorFolder = condorPath;
-  u_Condor_FPL::LogMemo = &log;
+  const AttachedLog attached(log);
   u_Condor_NaviconDLL::NaviconFolder = condorPath;
 
   u_Condor_FPL::ReadFlightPlan(flightPlanFile);

@@ -19,8 +19,8 @@ namespace u_ConversionRun {
 // are logged and return false. Throws what a stage raises and leaves the lines
 // logged so far: u_Condor_FPL::ConversionError for a value that is not a
 // number, std::system_error when the KML file cannot be written.
-// Log stays attached as the reader's log after the call; it must outlive the
-// next run or be replaced by it.
+// Log is the reader's log (u_Condor_FPL::LogMemo) for the length of the call
+// only: the call detaches it when it returns or throws.
 bool RunConversion(const std::string& flightPlanFile, const std::string& condorPath,
                    const std::string& kmlPath, u_GenericTask::ProgressLog& log);
 

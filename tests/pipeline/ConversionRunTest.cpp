@@ -78,7 +78,38 @@ TEST_F(ConversionRunTest, SuccessLogsTheReaderThenTheSummary) {
   EXPECT_EQ(u_Condor_FPL::CondorFolder, condor());
   EXPECT_EQ(u_Condor_NaviconDLL::NaviconFolder, condor());
   EXPECT_EQ(u_MakeKML::KmlFolder, out());
-  EXPECT_EQ(u_Condor_FPL::LogMemo, &log_);
+}
+
+// The run's log is often a local of its caller: a line logged after the run
+// must not reach it (AddressSanitizer reports the dead object otherwise).
+TEST_F(ConversionRunTest, LogIsDetachedWhenTheRunEnds) {
+  std::vector<FplTurnpoint> badNumber = ThreeLegTask();
+  badNumber[2].z = "501,5";
+  WriteFlightPlan("comma.fpl", "Julian", badNumber);
+  WriteFlightPlan("short.fpl", "Julian", {{.name = "Takeoff"}, {.name = "Start"}});
+  const struct {
+    const char* name;
+    std::string flightPlan;
+    std::string kmlFolder;
+  } cases[] = {
+      {"written", dir_ / "task.fpl", out()},
+      {"refused by the reader", dir_ / "short.fpl", out()},
+      {"number error", dir_ / "comma.fpl", out()},
+      {"destination missing", dir_ / "task.fpl", dir_ / "nowhere"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      u_GenericTask::LineList runLog;
+      try {
+        u_ConversionRun::RunConversion(c.flightPlan, condor(), c.kmlFolder, runLog);
+      } catch (const std::exception&) {
+      }
+      EXPECT_FALSE(runLog.Lines().empty());
+    }
+    EXPECT_EQ(u_Condor_FPL::LogMemo, nullptr);
+    u_Condor_FPL::LogLine("FPL - a line after the run");
+  }
 }
 
 TEST_F(ConversionRunTest, MissingInputsStopWithOneLineAndChangeNothing) {
