@@ -226,15 +226,15 @@ TEST_F(LandscapeEngineTest, PositionsFarOutsideTheZoneStillConvert) {
   } points[] = {{3000000, 0}, {-3000000, 0}, {0, 3000000}, {1e7f, -1e7f}};
   for (const auto& p : points) {
     SCOPED_TRACE(testing::Message() << "X " << p.x << ", Y " << p.y);
-    double lat = 0;
-    double lon = 0;
-    EXPECT_NO_THROW(lat = u_Condor_NaviconDLL::XYToLat(p.x, p.y));
-    EXPECT_NO_THROW(lon = u_Condor_NaviconDLL::XYToLon(p.x, p.y));
+    const double lat = u_Condor_NaviconDLL::XYToLat(p.x, p.y);
+    const double lon = u_Condor_NaviconDLL::XYToLon(p.x, p.y);
     EXPECT_TRUE(std::isfinite(lat) && std::isfinite(lon));
     EXPECT_LE(std::abs(lat), 90.0);
     EXPECT_LE(std::abs(lon), 180.0);
   }
-  EXPECT_NO_THROW(u_Condor_NaviconDLL::XYToLat(Inf, NaN));
+  // A point that is no number has no position.
+  EXPECT_TRUE(std::isnan(u_Condor_NaviconDLL::XYToLat(Inf, NaN)));
+  EXPECT_TRUE(std::isnan(u_Condor_NaviconDLL::XYToLon(NaN, 0)));
 }
 
 }  // namespace

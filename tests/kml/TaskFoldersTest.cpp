@@ -1,6 +1,5 @@
 // Task folders: what the body holds for a task, zone by zone.
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,8 +7,6 @@
 
 #include "KmlTestSupport.hpp"
 #include "kml/u_TaskFolders.hpp"
-#include "kml/u_Vector.hpp"
-#include "pipeline/u_Number.hpp"
 #include "support/TestSupport.hpp"
 
 namespace {
@@ -64,17 +61,20 @@ TEST_F(TaskFoldersTest, ZoneOutlineFollowsRadiusAngleAndRole) {
     double radius;
     double angle;
     std::size_t lines;
-    double drawnRadius;  // km; checked on circles, whose first point lies due east
+    // A circle's first point lies due east of the turnpoint, at the drawn
+    // radius and the outline's height: 0.5 km is 0.006532 degrees of
+    // longitude at 46.5 degrees north, 2 km 0.025892 at 46 degrees north.
+    const char* firstPoint;
   };
   const Case cases[] = {
-      {"start radius 0 is 5 km", 0, 0, 360, 25, 5},
-      {"turnpoint radius 0 is 0.5 km", 1, 0, 360, 25, 0.5},
-      {"finish radius 0 is 2 km", 2, 0, 360, 25, 2},
-      {"radius 0.01 is kept", 1, 0.01, 360, 25, 0.01},
-      {"a negative radius is kept", 1, -1, 360, 25, -1},
-      {"359 degrees is a sector", 1, 1, 359, 27, 0},
-      {"0 degrees is a sector", 1, 1, 0, 5, 0},
-      {"720 degrees is a sector", 1, 1, 720, 51, 0},
+      {"start radius 0 is 5 km", 0, 0, 360, 25, "14.064731,46.000000,2400"},
+      {"turnpoint radius 0 is 0.5 km", 1, 0, 360, 25, "14.506532,46.500000,4000"},
+      {"finish radius 0 is 2 km", 2, 0, 360, 25, "15.025892,46.000000,3300"},
+      {"radius 0.01 is kept", 1, 0.01, 360, 25, "14.500131,46.500000,4000"},
+      {"a negative radius is kept", 1, -1, 360, 25, "14.486935,46.500000,4000"},
+      {"359 degrees is a sector", 1, 1, 359, 27, "14.500000,46.500000,4000"},
+      {"0 degrees is a sector", 1, 1, 0, 5, "14.500000,46.500000,4000"},
+      {"720 degrees is a sector", 1, 1, 720, 51, "14.500000,46.500000,4000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,14 +89,7 @@ TEST_F(TaskFoldersTest, ZoneOutlineFollowsRadiusAngleAndRole) {
     u_TaskFolders::WriteTaskFolders();
     const std::vector<std::string> outline = ZoneOutline(out.Lines(), "Zone");
     ASSERT_EQ(outline.size(), c.lines);
-    if (c.angle == 360) {
-      const u_GenericTask::TaskRecord& r = task[c.index];
-      const double dLon = std::atan(c.drawnRadius / 6371) * 180 / u_Vector::Pi /
-                          std::cos(r.Lat * u_Vector::Pi / 180);
-      const std::string alt = u_Number::FormatFixed(r.Alt + (c.index == 0 ? 2000 : 3000), 1, 0);
-      EXPECT_EQ(outline[0], u_Number::FormatFixed(r.Lon + dLon, 1, 6) + "," +
-                                u_Number::FormatFixed(r.Lat, 1, 6) + "," + alt);
-    }
+    EXPECT_EQ(outline[0], c.firstPoint) << "a sector starts at its centre";
   }
 }
 

@@ -1,5 +1,6 @@
 // Sphere vector geometry: the values the bearings are built on.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,10 +20,12 @@ void ExpectVector(const VectorRecord& actual, const VectorRecord& expected, doub
   EXPECT_NEAR(actual.Z, expected.Z, tolerance);
 }
 
-TEST(VectorConstants, PiAndDegreesAreTheDoublesTheProgramUses) {
-  EXPECT_EQ(Pi, 3.141592653589793);
-  EXPECT_EQ(u_Vector::TwoPi, 6.283185307179586);
-  EXPECT_EQ(u_Vector::DegreesToRadians(180), 3.141592653589793);
+// std::numbers::pi is the double nearest to pi, as the constants must be.
+TEST(VectorConstants, PiAndDegreesAreTheDoublesNearestToPi) {
+  EXPECT_EQ(Pi, std::numbers::pi);
+  EXPECT_EQ(u_Vector::TwoPi, 2 * std::numbers::pi);
+  EXPECT_EQ(u_Vector::DegreesToRadians(180), std::numbers::pi);
+  EXPECT_EQ(u_Vector::DegreesToRadians(-90), -std::numbers::pi / 2);
 }
 
 TEST(ArcCosine, KeepsTheProgramsQuadrantAndClampsOutsideTheRange) {

@@ -69,29 +69,29 @@ TEST(WriteCircle, RunsCounterClockwiseFromEastAndCloses) {
       << "north-east";
 }
 
+// A worked example: 3 km is 0.0269796 degrees of latitude and, at 46 degrees
+// north, 0.0388387 degrees of longitude; the arc runs from bearing 135 to 225
+// in steps of 15 degrees.
 TEST(WriteSector, NinetyDegreesFacingSouth) {
   kml_test::CapturedOutput out;
   const double lat = 46;
   const double lon = 14;
   u_ZoneOutline::WriteSector(lat, lon, 3, 90, Pi, 500);
+  const std::vector<std::string> expected = {
+      "14.000000,46.000000,500",  // the centre
+      "14.027463,45.980923,500",  // 135 degrees, south-east
+      "14.019419,45.976635,500", "14.010052,45.973940,500",
+      "14.000000,45.973020,500",  // 180 degrees, due south
+      "13.989948,45.973940,500", "13.980581,45.976635,500",
+      "13.972537,45.980923,500",  // 225 degrees, south-west
+      "14.000000,46.000000,500",  // the centre again
+  };
   const std::vector<std::string> lines = out.Lines();
-  ASSERT_EQ(lines.size(), 9u);
-  const std::string centre = Coordinates(lon, lat, "500");
-  EXPECT_EQ(lines[0], centre);
-  EXPECT_EQ(lines[8], centre);
-  const double dLat = LatOffset(3);
-  const double dLon = LonOffset(3, lat);
-  for (int k = 0; k <= 6; ++k) {
-    SCOPED_TRACE("arc point " + FormatFixed(k, 1, 0));
-    const double bearing = (135 + 15 * k) * Pi / 180;
-    EXPECT_EQ(lines[1 + k],
-              Coordinates(lon + std::sin(bearing) * dLon, lat + std::cos(bearing) * dLat, "500"));
-  }
-  EXPECT_EQ(lines[4], Coordinates(lon, lat - dLat, "500")) << "bearing 180 lies due south";
+  EXPECT_EQ(lines, expected);
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE("mirror pair " + FormatFixed(k, 1, 0));
-    const Point west = ParseCoordinateLine(lines[7 - k]);
-    const Point east = ParseCoordinateLine(lines[1 + k]);
+    const Point west = ParseCoordinateLine(lines.at(7 - k));
+    const Point east = ParseCoordinateLine(lines.at(1 + k));
     EXPECT_EQ(FormatFixed(west.Lat, 1, 6), FormatFixed(east.Lat, 1, 6));
     EXPECT_NEAR(east.Lon - lon, lon - west.Lon, 1.5e-6);
   }
