@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
 
-install_packages "${BUILD_PACKAGES[@]}" libxml2-utils gdal-bin locales
+install_packages "${BUILD_PACKAGES[@]}" libxml2-utils gdal-bin locales libbenchmark-dev
 
 # The number formats must not follow the locale; one test runs under German
 # rules, where the decimal separator is ",".
@@ -16,8 +16,11 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
   as_root locale-gen
 fi
 
-build build -DTASKLUME_TESTS=ON -DTASKLUME_WERROR=ON
+build build -DTASKLUME_TESTS=ON -DTASKLUME_WERROR=ON -DTASKLUME_BENCHMARKS=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The benchmarks once each, briefly, so that they keep building and running.
+build/bench/tasklume_bench --benchmark_min_time=0.01
 
 # The same tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # each finding ending its test.
