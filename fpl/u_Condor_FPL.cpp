@@ -1,6 +1,7 @@
 #include "fpl/u_Condor_FPL.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -100,7 +101,9 @@ GridPoint TopLeftPoint() {
 }
 
 // The corners and turnpoints 1 to Count - 1 into Tasks, through the open
-// landscape. Throws ConversionError at the first value that is not a number.
+// landscape. Throws ConversionError at the first value that is not a number;
+// logs and sets FplError at the first position that has no latitude and
+// longitude, and stops there.
 void ConvertTask(const u_ProfileIni::Profile& plan, int count) {
   BottomRightLon = u_Condor_NaviconDLL::XYToLon(0, 0);
   BottomRightLat = u_Condor_NaviconDLL::XYToLat(0, 0);
@@ -120,6 +123,13 @@ void ConvertTask(const u_ProfileIni::Profile& plan, int count) {
     const float y = ToSingle(ReadNumber(plan, "TPPosY", n));
     record.Lon = u_Condor_NaviconDLL::XYToLon(x, y);
     record.Lat = u_Condor_NaviconDLL::XYToLat(x, y);
+    if (!std::isfinite(record.Lon) || !std::isfinite(record.Lat)) {
+      // Far enough outside the landscape the projection gives no position,
+      // and the document would show "Nan" where Google Earth wants a number.
+      LogLine("FPL - Waypoint position out of range");
+      FplError = true;
+      return;
+    }
     record.Alt = ReadNumber(plan, "TPPosZ", n);
     record.Radius = ReadNumber(plan, "TPRadius", n) / 1000;
     record.Angle = ReadNumber(plan, "TPAngle", n);

@@ -38,7 +38,8 @@ class ConversionError : public std::runtime_error {
 // Reads the flight plan at FileName (INI text, section "Task") into Tasks,
 // LandscapeName and the corners, positions converted by the landscape library,
 // logging each step; sets TaskValid on success. Expected failures (no
-// landscape, Count below 3, landscape file not found or unsafe) are logged, set
+// landscape, Count below 3, landscape file not found or unsafe, a turnpoint
+// position that the library turns into no latitude or longitude) are logged, set
 // FplError and leave TaskValid false. Throws ConversionError for a turnpoint
 // value that is not a number, after releasing the landscape library; Tasks
 // then ends with that turnpoint's partly filled record.

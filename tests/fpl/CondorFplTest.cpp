@@ -236,6 +236,28 @@ TEST_F(CondorFplTest, LogsExpectedFailures) {
   }
 }
 
+// A position so far out that the projection gives no latitude or longitude
+// ends the reading with a logged failure instead of "Nan" in the document.
+TEST_F(CondorFplTest, RefusesAPositionWithoutLatitudeOrLongitude) {
+  const struct {
+    const char* x;
+    const char* y;
+  } cases[] = {{"3e38", "0"}, {"-3e38", "1e5"}, {"1e39", "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.x) + ", " + c.y);
+    log_.Clear();
+    Read("[Task]\nLandscape=Alps\nCount=4\n" + Turnpoint(1, "A", "0", "0") +
+         Turnpoint(2, "Far", c.x, c.y) + Turnpoint(3, "C", "0", "0"));
+    const Lines expected = {"FPL - Landscape: Alps", "FPL - Waypoint: A", "FPL - Waypoint: Far",
+                            "FPL - Waypoint position out of range",
+                            "FPL - Error - unable to process the flight plan"};
+    EXPECT_EQ(log_.Lines(), expected);
+    EXPECT_TRUE(u_Condor_FPL::FplError);
+    EXPECT_FALSE(TaskValid);
+    EXPECT_TRUE(LibraryReleased());
+  }
+}
+
 struct ConversionCase {
   const char* name;
   std::string turnpoints;
