@@ -27,3 +27,6 @@ build/bench/tasklume_bench --benchmark_min_time=0.01
 build build-sanitize -DTASKLUME_TESTS=ON -DTASKLUME_WERROR=ON -DTASKLUME_SANITIZE=ON
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+
+# Every fuzz target briefly, so that they keep building and finding nothing.
+TASKLUME_WERROR=ON fuzz/run.sh 30
