@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "fpl/u_Condor_NaviconDLL.hpp"
-#include "fpl/u_ProfileIni.hpp"
+#include "fpl/u_ProfileFile.hpp"
 #include "pipeline/u_Files.hpp"
 #include "pipeline/u_Number.hpp"
 
@@ -50,13 +50,13 @@ std::string TurnpointKey(std::string_view key, int number) {
   return name;
 }
 
-std::string ReadText(const u_ProfileIni::Profile& plan, std::string_view key) {
-  return u_ProfileIni::GetString(plan, TaskSection, key);
+std::string ReadText(const u_ProfileFile::ProfileFile& plan, std::string_view key) {
+  return plan.GetString(TaskSection, key);
 }
 
 // The number under Key + Number. Throws ConversionError for text that is not a
 // number (an empty or missing value included) or too large for a double.
-double ReadNumber(const u_ProfileIni::Profile& plan, std::string_view key, int number) {
+double ReadNumber(const u_ProfileFile::ProfileFile& plan, std::string_view key, int number) {
   const std::string text = ReadText(plan, TurnpointKey(key, number));
   const std::optional<double> value = u_Number::ParseNumber(text);
   if (!value) {
@@ -104,7 +104,7 @@ GridPoint TopLeftPoint() {
 // landscape. Throws ConversionError at the first value that is not a number;
 // logs and sets FplError at the first position that has no latitude and
 // longitude, and stops there.
-void ConvertTask(const u_ProfileIni::Profile& plan, int count) {
+void ConvertTask(const u_ProfileFile::ProfileFile& plan, int count) {
   BottomRightLon = u_Condor_NaviconDLL::XYToLon(0, 0);
   BottomRightLat = u_Condor_NaviconDLL::XYToLat(0, 0);
   const GridPoint forLon = TopLeftPoint();
@@ -141,9 +141,10 @@ void ConvertTask(const u_ProfileIni::Profile& plan, int count) {
 // Opens the landscape LandscapeName inside CondorFolder and converts the task
 // through it; logs the landscape file as not found and sets FplError when it
 // does not open. The library is released in every case.
-void ReadLandscapeAndTask(const u_ProfileIni::Profile& plan, int count) {
-  const std::string trnPath =
-      CondorFolder + "/landscapes/" + LandscapeName + "/" + LandscapeName + ".trn";
+void ReadLandscapeAndTask(const u_ProfileFile::ProfileFile& plan, int count) {
+  constexpr char separator = u_Files::PathSeparator;
+  const std::string trnPath = CondorFolder + separator + "landscapes" + separator + LandscapeName +
+                              separator + LandscapeName + ".trn";
   const NaviconRelease release;
   // An unsafe name opens nothing: a flight plan's text never leads to a file
   // outside the Condor folder.
@@ -166,8 +167,7 @@ void ReadFlightPlan(const std::string& fileName) {
   FplError = false;
   u_GenericTask::TaskValid = false;
 
-  // The file is read and indexed once; every value below is looked up in the index.
-  const u_ProfileIni::Profile plan = u_ProfileIni::ReadProfile(fileName);
+  const u_ProfileFile::ProfileFile plan(fileName);
   const std::string landscape = ReadText(plan, "Landscape");
   if (landscape.empty()) {
     LogLine("FPL - Flight plan landscape not found");
@@ -177,7 +177,7 @@ void ReadFlightPlan(const std::string& fileName) {
   LandscapeName = landscape;
   LogLine("FPL - Landscape: " + LandscapeName);
 
-  const int count = u_ProfileIni::GetInt(plan, TaskSection, "Count", 0);
+  const int count = plan.GetInt(TaskSection, "Count", 0);
   if (count < 3) {
     LogLine("FPL - FlightPlan file problem");
     FplError = true;

@@ -4,6 +4,7 @@
 
 #include "kml/u_KmlText.hpp"
 #include "kml/u_TaskFolders.hpp"
+#include "pipeline/u_Files.hpp"
 #include "pipeline/u_ReplacementFile.hpp"
 
 namespace u_MakeKML {
@@ -27,7 +28,7 @@ class DocumentSink final : public u_KmlText::KmlSink {
 void MakeKML(const std::string& name) {
   // The separator is added whatever the folder ends with; the folder is
   // neither created nor checked: a missing one fails the creation.
-  const std::string path = KmlFolder + "/" + name;
+  const std::string path = KmlFolder + u_Files::PathSeparator + name;
   // A file of that name stays as it was until the new document is whole.
   u_ReplacementFile::ReplacementFile file(path);
   DocumentSink sink(file);

@@ -14,11 +14,6 @@ namespace {
 
 constexpr double kFeetPerMetre = 3.28084;
 
-// The text after the last "/" of Path.
-std::string FileNamePart(const std::string& path) {
-  return path.substr(path.rfind('/') + 1);
-}
-
 // "%1f m, %1f ft" of an altitude in metres.
 std::string MetresAndFeet(double metres) {
   return u_Number::FormatFixed(metres, 1, 2) + " m, " +
@@ -77,7 +72,7 @@ bool RunConversion(const std::string& flightPlanFile, const std::string& condorP
     u_NorthernNorway::ConvertNorthernNorway();
   }
 
-  const std::string fileName = FileNamePart(flightPlanFile);
+  const std::string fileName = u_Files::FileNamePart(flightPlanFile);
   const std::string kmlName = StripExtension(fileName) + ".kml";
   u_MakeKML::KmlFolder = kmlPath;
   u_MakeKML::MakeKML(kmlName);

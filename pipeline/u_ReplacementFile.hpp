@@ -1,7 +1,8 @@
 // Writing a file so that it replaces an existing one only once it is whole.
 //
-// The new content goes to a hidden temporary file beside the target; Commit
-// makes it durable and puts it in place of the target in one step. Until then
+// The new content goes to a temporary file beside the target (a hidden one
+// where names beginning with "." are hidden); Commit makes it durable and
+// puts it in place of the target in one step. Until then
 // the target is not touched, and a file that is never committed is removed.
 // Replacing a file is done differently on each platform; this header is the
 // one interface, with one source file per platform.
