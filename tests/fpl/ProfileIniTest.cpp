@@ -1,18 +1,35 @@
-// The flight plan's INI reader behaves like the Windows profile functions for
-// what the flight plan reader asks of it.
+// The flight plan's INI reading behaves like the Windows profile functions for
+// what the flight plan reader asks of it. The same cases run on Linux against
+// the built-in reader and under Wine against the profile functions
+// themselves, through the one interface of both.
 #include <climits>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "fpl/u_ProfileIni.hpp"
+#include "fpl/u_ProfileFile.hpp"
 #include "support/TestSupport.hpp"
 
 namespace {
 
 using test_support::ScratchDir;
 using test_support::WriteFile;
+using u_ProfileFile::ProfileFile;
+
+// A file name of its own for each case: the profile functions may keep a
+// file they have read in a cache while its time stamp stays the same.
+std::string CaseFile(const ScratchDir& scratch, std::size_t index) {
+  return scratch / ("plan" + std::to_string(index) + ".fpl");
+}
+
+// Where the profile functions of Windows read a fixture otherwise than the
+// built-in reader, the case gives what Windows reads and why; the flight
+// plan reader meets none of these in a file that the simulator wrote.
+struct WindowsReads {
+  const char* why;
+  std::string value;
+};
 
 struct StringCase {
   const char* name;
@@ -20,6 +37,16 @@ struct StringCase {
   const char* section;
   const char* key;
   std::string expected;
+  std::optional<WindowsReads> windows = std::nullopt;
+
+  const std::string& Expected() const {
+#ifdef _WIN32
+    if (windows) {
+      return windows->value;
+    }
+#endif
+    return expected;
+  }
 };
 
 TEST(ProfileIniTest, GetStringFollowsTheProfileRules) {
@@ -60,7 +87,8 @@ TEST(ProfileIniTest, GetStringFollowsTheProfileRules) {
        "Alps ; main"},
       {"commented section header", ";[Task]\nLandscape=Alps\n", "Task", "Landscape", ""},
       {"line without equals sign ignored", "[Task]\nLandscape\nLandscape=Alps\n", "Task",
-       "Landscape", "Alps"},
+       "Landscape", "Alps",
+       WindowsReads{"a name without \"=\" is a key of empty value, and the first key wins", ""}},
       {"equals sign inside the value", "[Task]\nTPName1=a=b\n", "Task", "TPName1", "a=b"},
       {"empty value", "[Task]\nLandscape=\n", "Task", "Landscape", ""},
       {"CRLF lines", "[Task]\r\nLandscape=Alps\r\nCount=3\r\n", "Task", "Landscape", "Alps"},
@@ -74,39 +102,44 @@ TEST(ProfileIniTest, GetStringFollowsTheProfileRules) {
       {"empty file", "", "Task", "Landscape", ""},
   };
   ScratchDir scratch;
-  const std::string file = scratch / "plan.fpl";
-  for (const StringCase& c : cases) {
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const StringCase& c = cases[i];
     SCOPED_TRACE(c.name);
+    const std::string file = CaseFile(scratch, i);
     WriteFile(file, c.text);
-    EXPECT_EQ(u_ProfileIni::GetString(u_ProfileIni::ReadProfile(file), c.section, c.key),
-              c.expected);
+    EXPECT_EQ(ProfileFile(file).GetString(c.section, c.key), c.Expected());
   }
 }
 
 TEST(ProfileIniTest, UnreadableFileReadsAsEmpty) {
   ScratchDir scratch;
-  EXPECT_EQ(u_ProfileIni::GetString(u_ProfileIni::ReadProfile(scratch / "missing.fpl"), "Task",
-                                    "Landscape"),
-            "");
-  EXPECT_EQ(
-      u_ProfileIni::GetInt(u_ProfileIni::ReadProfile(scratch / "missing.fpl"), "Task", "Count", 7),
-      7);
-  EXPECT_EQ(u_ProfileIni::GetString(u_ProfileIni::ReadProfile(scratch.Path().string()), "Task",
-                                    "Landscape"),
-            "");
+  EXPECT_EQ(ProfileFile(scratch / "missing.fpl").GetString("Task", "Landscape"), "");
+  EXPECT_EQ(ProfileFile(scratch / "missing.fpl").GetInt("Task", "Count", 7), 7);
+  EXPECT_EQ(ProfileFile(scratch.Path().string()).GetString("Task", "Landscape"), "");
 }
 
 struct IntCase {
   const char* name;
   std::optional<std::string> value;  // nullopt: no Count key
   int expected;
+  const char* windowsWhy = nullptr;  // why Windows reads WindowsExpected instead
+  int windowsExpected = 0;
+
+  int Expected() const {
+#ifdef _WIN32
+    if (windowsWhy != nullptr) {
+      return windowsExpected;
+    }
+#endif
+    return expected;
+  }
 };
 
 TEST(ProfileIniTest, GetIntReadsLeadingDigits) {
   const IntCase cases[] = {
       {"plain", "3", 3},
       {"missing key gives the default", std::nullopt, -7},
-      {"empty value gives 0", "", 0},
+      {"empty value gives 0", "", 0, "an empty value counts as missing: the default", -7},
       {"blanks before the digits", "\"  12\"", 12},
       {"plus sign", "+4", 4},
       {"minus sign", "-2", -2},
@@ -115,20 +148,21 @@ TEST(ProfileIniTest, GetIntReadsLeadingDigits) {
       {"no digits", "abc", 0},
       {"sign without digits", "-", 0},
       {"blank after the sign", "- 3", 0},
-      {"hexadecimal is not read", "0x10", 0},
+      {"hexadecimal is not read", "0x10", 0, "the number is read in C syntax, 0x as hexadecimal",
+       16},
       {"quoted", "\"5\"", 5},
       {"largest int", "2147483647", INT_MAX},
       {"smallest int", "-2147483648", INT_MIN},
-      {"too large", "99999999999999999999", INT_MAX},
-      {"too small", "-99999999999999999999", INT_MIN},
+      {"too large", "99999999999999999999", INT_MAX, "the value wraps modulo 2^32", 1661992959},
+      {"too small", "-99999999999999999999", INT_MIN, "the value wraps modulo 2^32", -1661992959},
   };
   ScratchDir scratch;
-  const std::string file = scratch / "plan.fpl";
-  for (const IntCase& c : cases) {
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const IntCase& c = cases[i];
     SCOPED_TRACE(c.name);
+    const std::string file = CaseFile(scratch, i);
     WriteFile(file, c.value ? "[Task]\r\nCount=" + *c.value + "\r\n" : "[Task]\r\n");
-    EXPECT_EQ(u_ProfileIni::GetInt(u_ProfileIni::ReadProfile(file), "Task", "Count", -7),
-              c.expected);
+    EXPECT_EQ(ProfileFile(file).GetInt("Task", "Count", -7), c.Expected());
   }
 }
 

@@ -58,4 +58,12 @@ std::vector<u_GenericTask::TaskRecord> FullTask() {
   };
 }
 
+std::vector<u_GenericTask::TaskRecord> StandInTask() {
+  return {
+      Turnpoint("Start", 46.1444091796875, 13.47412109375, 500, 3, 90),
+      Turnpoint("W\xF6rthersee", 46.8310546875, 14.237060546875, 440, 0.5, 360),
+      Turnpoint("Finish", 45.91552734375, 12.711181640625, 600, 1, 360),
+  };
+}
+
 }  // namespace kml_test

@@ -49,4 +49,9 @@ std::vector<u_GenericTask::TaskRecord> TwoTurnpointTask();
 // role, a name that needs escaping and one in Windows-1252.
 std::vector<u_GenericTask::TaskRecord> FullTask();
 
+// The task of the Windows conversion tests as the stand-in landscape library
+// maps it (tests/windows/standin): start sector, a circle named in
+// Windows-1252, finish circle.
+std::vector<u_GenericTask::TaskRecord> StandInTask();
+
 }  // namespace kml_test

@@ -80,7 +80,8 @@ TEST_P(GoldenTest, DocumentMatchesByteForByte) {
 INSTANTIATE_TEST_SUITE_P(
     Tasks, GoldenTest,
     testing::Values(GoldenCase{"two_turnpoints.kml", kml_test::TwoTurnpointTask},
-                    GoldenCase{"full_task.kml", kml_test::FullTask}),
+                    GoldenCase{"full_task.kml", kml_test::FullTask},
+                    GoldenCase{"standin_task.kml", kml_test::StandInTask}),
     [](const testing::TestParamInfo<GoldenCase>& info) {
       return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
     });

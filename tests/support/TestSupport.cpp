@@ -1,8 +1,8 @@
 #include "support/TestSupport.hpp"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "fpl/u_Condor_FPL.hpp"
 #include "fpl/u_Condor_NaviconDLL.hpp"
@@ -93,12 +93,21 @@ void MakeCondorFolder(const std::filesystem::path& root, const std::vector<std::
   }
 }
 
+// A new folder of a random name; create_directory reports whether it made
+// the folder, so two tests never share one.
 ScratchDir::ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tasklume-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    ADD_FAILURE() << "cannot create a scratch folder from " << pattern;
+  std::random_device random;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path candidate =
+        temporary / ("tasklume-test-" + std::to_string(random()));
+    std::error_code error;
+    if (std::filesystem::create_directory(candidate, error)) {
+      path_ = candidate;
+      return;
+    }
   }
-  path_ = pattern;
+  ADD_FAILURE() << "cannot create a scratch folder in " << temporary;
 }
 
 ScratchDir::~ScratchDir() {
