@@ -1,0 +1,111 @@
+#include "app/win32/Unit_About.hpp"
+
+#include "app/win32/resource.h"
+
+namespace {
+
+constexpr const char* WindowClass = "TAboutBox";
+constexpr int ClientWidth = 210;
+constexpr int ClientHeight = 181;
+
+HWND AddControl(HWND parent, const char* windowClass, const char* text, DWORD style, int left,
+                int top, int width, int height, int id, HFONT font) {
+  const HWND control = ::CreateWindowExA(
+      0, windowClass, text, WS_CHILD | WS_VISIBLE | style, left, top, width, height, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleA(nullptr), nullptr);
+  ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control;
+}
+
+HWND AddLabel(HWND parent, const char* text, int left, int top, int width, HFONT font,
+              DWORD style = SS_LEFTNOWORDWRAP) {
+  return AddControl(parent, "STATIC", text, style, left, top, width, 13, -1, font);
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox() {
+  const HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  if (!::GetClassInfoExA(instance, WindowClass, &windowClass)) {
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = WindowClass;
+    ::RegisterClassExA(&windowClass);
+  }
+  Font = ::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+
+  // A dialog border: fixed size, no minimise or maximise box; centred.
+  constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  constexpr DWORD exStyle = WS_EX_DLGMODALFRAME;
+  RECT frame{0, 0, ClientWidth, ClientHeight};
+  ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  AboutBox = ::CreateWindowExA(exStyle, WindowClass, "About", style,
+                               (::GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                               (::GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
+                               nullptr, nullptr, instance, this);
+  ::SetWindowLongPtrA(AboutBox, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+
+  const HWND Panel1 = AddControl(AboutBox, "STATIC", "", SS_ETCHEDFRAME, 8, 8, 193, 133, -1, Font);
+  const HWND ProgramIcon =
+      AddControl(Panel1, "STATIC", "", SS_ICON | SS_REALSIZECONTROL, 18, 10, 33, 33, -1, Font);
+  ::SendMessageA(ProgramIcon, STM_SETICON,
+                 reinterpret_cast<WPARAM>(::LoadImageA(instance, MAKEINTRESOURCEA(TASKLUME_ICON),
+                                                       IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR)),
+                 0);
+  AddLabel(Panel1, "Tasklume", 68, 16, 90, Font);              // ProductName
+  AddLabel(Panel1, "Condor tasks to KML", 68, 32, 120, Font);  // Label1
+  AddLabel(Panel1, "Version " TASKLUME_VERSION, 116, 56, 70, Font);
+  AddLabel(Panel1, "Made by", 10, 56, 100, Font);
+  AddLabel(Panel1, "the Tasklume developers", 18, 72, 170, Font, SS_LEFT);
+  AddLabel(Panel1, "Landscape positions:", 8, 96, 180, Font);
+  AddLabel(Panel1, "Condor's NaviCon.dll", 16, 112, 172, Font);
+  AddControl(AboutBox, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 71, 150, 75, 25, IDOK, Font);
+}
+
+TAboutBox::~TAboutBox() {
+  ::DestroyWindow(AboutBox);
+  ::DeleteObject(Font);
+}
+
+void TAboutBox::ShowModal(HWND owner) {
+  ::EnableWindow(owner, FALSE);
+  ::ShowWindow(AboutBox, SW_SHOW);
+  ::SetFocus(::GetDlgItem(AboutBox, IDOK));
+  Shown = true;
+  MSG message;
+  while (Shown && ::GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (!::IsDialogMessageA(AboutBox, &message)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageA(&message);
+    }
+  }
+  ::EnableWindow(owner, TRUE);
+  ::ShowWindow(AboutBox, SW_HIDE);
+  ::SetActiveWindow(owner);
+}
+
+LRESULT CALLBACK TAboutBox::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* box = reinterpret_cast<TAboutBox*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+  switch (message) {
+    case DM_GETDEFID:
+      return MAKELRESULT(IDOK, DC_HASDEFID);
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        box->Shown = false;
+      }
+      return 0;
+    case WM_CLOSE:
+      box->Shown = false;
+      return 0;
+    default:
+      return ::DefWindowProcA(window, message, wParam, lParam);
+  }
+}

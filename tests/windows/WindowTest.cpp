@@ -1,0 +1,143 @@
+// The Win32 window driven in-process as a user drives it: typing into an edit
+// box, moving the focus, clicking "Create"; checked through the registry, the
+// information box and the written KML file. The conversion runs through the
+// stand-in NAVICON.DLL.
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/u_MainCore.hpp"
+#include "app/u_RegistrySettings.hpp"
+#include "app/win32/Unit_About.hpp"
+#include "app/win32/Unit_Main.hpp"
+#include "support/TestSupport.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ReadFile;
+using test_support::ScratchDir;
+using test_support::WriteFile;
+
+// The tests' own key, so that they leave the program's settings alone.
+constexpr const char* TestKey = "Tarvello_Tasklume_Test";
+
+std::string Text(HWND window) {
+  char text[4096] = "";
+  ::GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+// The string value Section\Name of the test key; "<none>" when it is missing.
+std::string Stored(const char* section, const char* name) {
+  char value[1024];
+  DWORD size = sizeof value;
+  const std::string key = std::string(TestKey) + "\\" + section;
+  if (::RegGetValueA(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size) !=
+      ERROR_SUCCESS) {
+    return "<none>";
+  }
+  return value;
+}
+
+class WindowTest : public test_support::SharedStateTest {
+ protected:
+  void SetUp() override {
+    SharedStateTest::SetUp();
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, TestKey);
+    fs::create_directories(fs::path(condor_) / "Landscapes" / "Alps");
+    fs::copy_file(fs::path(TASKLUME_STANDIN_DIR) / "NAVICON.DLL",
+                  fs::path(condor_) / "NAVICON.DLL");
+    WriteFile(condor_ + "\\Landscapes\\Alps\\Alps.trn",
+              test_support::EncodeTrnHeader(test_support::JulianHeader()));
+    fs::create_directories(kml_);
+    WriteFile(plan_, test_support::FlightPlanText(
+                         "Alps", {
+                                     {"Takeoff", "0", "0"},
+                                     {"Start", "100000", "75000", "500", "3000", "90", "0", "1500"},
+                                     {"W\xF6rthersee", "50000", "120000", "440", "500"},
+                                     {"Finish", "150000", "60000", "600", "1000", "360", "800"},
+                                 }));
+    settings_ = std::make_unique<u_RegistrySettings::RegistrySettings>(TestKey);
+    form_ = std::make_unique<TForm_Main>(
+        *settings_, u_SettingsStore::Defaults{plan_, "C:\\Program Files\\Condor", kml_}, about_);
+    ::ShowWindow(form_->Handle(), SW_SHOW);
+  }
+
+  void TearDown() override {
+    form_.reset();
+    // Closing the window asked the message loop to end; there is none here.
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, TestKey);
+    u_MainCore::Reset();
+    SharedStateTest::TearDown();
+  }
+
+  HWND Control(int groupId, int id) const {
+    return ::GetDlgItem(::GetDlgItem(form_->Handle(), groupId), id);
+  }
+  HWND Control(int id) const { return ::GetDlgItem(form_->Handle(), id); }
+
+  // Types Text into Edit as the keyboard would, replacing what it shows.
+  static void Type(HWND edit, const std::string& text) {
+    ::SetFocus(edit);
+    ::SendMessageA(edit, EM_SETSEL, 0, -1);
+    for (const char c : text) {
+      ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 0);
+    }
+  }
+
+  ScratchDir scratch_;
+  std::string condor_ = scratch_ / "Condor";
+  std::string kml_ = scratch_ / "KML";
+  std::string plan_ = scratch_ / "task.fpl";
+  std::unique_ptr<u_RegistrySettings::RegistrySettings> settings_;
+  TAboutBox about_;
+  std::unique_ptr<TForm_Main> form_;
+};
+
+TEST_F(WindowTest, TypedPathIsStoredWhenLeftAndCreateConverts) {
+  using Id = TForm_Main::ControlId;
+  const HWND condorEdit = Control(Id::GroupBox_CondorPath_Id, Id::Edit_CondorPath_Id);
+  const HWND go = Control(Id::Button_GO_Id);
+  ASSERT_NE(condorEdit, nullptr);
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(Text(condorEdit), "C:\\...\\Condor");
+
+  Type(condorEdit, condor_);
+  EXPECT_EQ(Stored("Paths", "CondorPath"), "<none>");
+  ::SetFocus(go);
+  EXPECT_EQ(Stored("Paths", "CondorPath"), condor_);
+  EXPECT_EQ(Text(condorEdit), "C:\\...\\Condor");
+
+  ::SendMessageA(go, BM_CLICK, 0, 0);
+  EXPECT_EQ(Text(Control(Id::Memo_Info_Id)),
+            "FPL - Landscape: Alps\r\n"
+            "FPL - Waypoint: Start\r\n"
+            "FPL - Waypoint: W\xF6rthersee\r\n"
+            "FPL - Waypoint: Finish\r\n"
+            "task.fpl -> task.kml done.\r\n"
+            "Maximum Start Altitude: 1500.00 m, 4921.26 ft\r\n"
+            "Minimum Finish Altitude: 800.00 m, 2624.67 ft\r\n"
+            "Landscape top left: Lat: 47.288818, Long: 11.948242\r\n"
+            "Landscape bottom right: Lat: 45.000000, Long: 15.000000\r\n");
+  EXPECT_EQ(ReadFile(fs::path(kml_) / "task.kml"),
+            ReadFile(fs::path(TASKLUME_GOLDEN_DIR) / "standin_task.kml"));
+}
+
+TEST_F(WindowTest, LeavingABoxWithoutTypingStoresNothing) {
+  using Id = TForm_Main::ControlId;
+  const HWND kmlEdit = Control(Id::GroupBox_KMLpath_Id, Id::Edit_KMLpath_Id);
+  ::SetFocus(kmlEdit);
+  EXPECT_EQ(Text(kmlEdit), kml_);
+  ::SetFocus(Control(Id::Button_GO_Id));
+  EXPECT_EQ(Text(kmlEdit), "C:\\...\\KML");
+  EXPECT_EQ(Stored("Paths", "KMLpath"), "<none>");
+}
+
+}  // namespace
