@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds into build/ and runs every test, then
-# builds into build-sanitize/ and runs them again under the sanitizers.
-# The exit status is the tests' verdict.
+# builds into build-sanitize/ and runs them again under the sanitizers, then
+# cross-builds the Windows programs, tests them under Wine and packages them
+# (scripts/windows.sh). The exit status is the tests' verdict.
+#
+# TASKLUME_SKIP_WINDOWS=1 leaves the Windows part out, for quick local work;
+# CI always runs it.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
@@ -30,3 +34,9 @@ ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_
 
 # Every fuzz target briefly, so that they keep building and finding nothing.
 TASKLUME_WERROR=ON fuzz/run.sh 30
+
+if [ "${TASKLUME_SKIP_WINDOWS:-0}" = 1 ]; then
+  echo "Windows part skipped (TASKLUME_SKIP_WINDOWS=1)"
+else
+  scripts/windows.sh
+fi

@@ -31,6 +31,11 @@ install_packages() {
 # is built on Qt 6 Widgets, and its tests draw text with a font).
 BUILD_PACKAGES=(g++ make cmake libgeographiclib-dev libgtest-dev qt6-base-dev fonts-dejavu-core)
 
+# What the Windows part needs: the MinGW-w64 cross compilers, GoogleTest's
+# sources to build the tests with them, Debian's 64-bit Wine to run them,
+# python3 to make the program icon, and zip for the package.
+WINDOWS_PACKAGES=(mingw-w64 googletest wine wine64 python3 zip)
+
 # build DIR [CMAKE ARGS...] [-- TARGET...]: configures the project into DIR
 # and builds the targets named after "--", or everything.
 build() {
