@@ -11,13 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "StandInFixtures.hpp"
 #include "support/TestSupport.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::FlightPlanText;
-using test_support::FplTurnpoint;
 using test_support::ReadFile;
 using test_support::ScratchDir;
 using test_support::WriteFile;
@@ -80,20 +79,9 @@ std::string Printed(const std::vector<std::string>& lines) {
 class ConvertExeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(fs::path(condor_) / "Landscapes" / "Alps");
-    fs::copy_file(fs::path(TASKLUME_STANDIN_DIR) / "NAVICON.DLL",
-                  fs::path(condor_) / "NAVICON.DLL");
-    WriteFile(condor_ + "\\Landscapes\\Alps\\Alps.trn",
-              test_support::EncodeTrnHeader(test_support::JulianHeader()));
+    standin_fixtures::MakeCondorFolder(condor_);
     fs::create_directories(kml_);
-    // The task of the golden file standin_task.kml, as the stand-in maps it.
-    WriteFile(plan_, FlightPlanText(
-                         "Alps", {
-                                     {"Takeoff", "0", "0"},
-                                     {"Start", "100000", "75000", "500", "3000", "90", "0", "1500"},
-                                     {"W\xF6rthersee", "50000", "120000", "440", "500"},
-                                     {"Finish", "150000", "60000", "600", "1000", "360", "800"},
-                                 }));
+    standin_fixtures::WriteFlightPlan(plan_);
   }
 
   // The reader's "not found" line for the landscape Alps of this Condor folder.

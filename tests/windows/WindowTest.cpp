@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StandInFixtures.hpp"
 #include "app/u_MainCore.hpp"
 #include "app/u_RegistrySettings.hpp"
 #include "app/win32/Unit_About.hpp"
@@ -20,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::ReadFile;
 using test_support::ScratchDir;
-using test_support::WriteFile;
 
 // The tests' own key, so that they leave the program's settings alone.
 constexpr const char* TestKey = "Tarvello_Tasklume_Test";
@@ -48,19 +48,9 @@ class WindowTest : public test_support::SharedStateTest {
   void SetUp() override {
     SharedStateTest::SetUp();
     ::RegDeleteTreeA(HKEY_CURRENT_USER, TestKey);
-    fs::create_directories(fs::path(condor_) / "Landscapes" / "Alps");
-    fs::copy_file(fs::path(TASKLUME_STANDIN_DIR) / "NAVICON.DLL",
-                  fs::path(condor_) / "NAVICON.DLL");
-    WriteFile(condor_ + "\\Landscapes\\Alps\\Alps.trn",
-              test_support::EncodeTrnHeader(test_support::JulianHeader()));
+    standin_fixtures::MakeCondorFolder(condor_);
     fs::create_directories(kml_);
-    WriteFile(plan_, test_support::FlightPlanText(
-                         "Alps", {
-                                     {"Takeoff", "0", "0"},
-                                     {"Start", "100000", "75000", "500", "3000", "90", "0", "1500"},
-                                     {"W\xF6rthersee", "50000", "120000", "440", "500"},
-                                     {"Finish", "150000", "60000", "600", "1000", "360", "800"},
-                                 }));
+    standin_fixtures::WriteFlightPlan(plan_);
     settings_ = std::make_unique<u_RegistrySettings::RegistrySettings>(TestKey);
     form_ = std::make_unique<TForm_Main>(
         *settings_, u_SettingsStore::Defaults{plan_, "C:\\Program Files\\Condor", kml_}, about_);
