@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times whole conversions of generated flight plans of 25, 250, 2,500 and
+# Times whole conversions of generated flight plans of 25, 250, 1,000, 2,500 and
 # 10,000 turnpoints (the median of REPEAT runs each, default 3) and prints one
 # table row per size. Cost that grows linearly with the task shows as a time
 # per turnpoint that stays flat.
@@ -22,7 +22,7 @@ mkdir "$work/out"
 
 printf '| %-11s | %12s | %15s |\n' "Turnpoints" "Seconds" "µs / turnpoint"
 printf '|%s|%s|%s|\n' "-------------" "--------------" "-----------------"
-for turnpoints in 25 250 2500 10000; do
+for turnpoints in 25 250 1000 2500 10000; do
   "$make_fpl" "$turnpoints" >"$work/Task$turnpoints.fpl"
   times=()
   for ((i = 0; i < repeat; i++)); do
