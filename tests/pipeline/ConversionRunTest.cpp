@@ -47,6 +47,15 @@ class ConversionRunTest : public test_support::SharedStateTest {
     WriteFile(dir_.Path() / name, FlightPlanText(landscape, turnpoints));
   }
 
+  // comma.fpl, whose third turnpoint's altitude "501,5" is not a number, and
+  // short.fpl, which the reader refuses for its Count of 2.
+  void WriteFailingFlightPlans() {
+    std::vector<FplTurnpoint> comma = ThreeLegTask();
+    comma[2].z = "501,5";
+    WriteFlightPlan("comma.fpl", "Julian", comma);
+    WriteFlightPlan("short.fpl", "Julian", {{.name = "Takeoff"}, {.name = "Start"}});
+  }
+
   bool Run(const std::string& flightPlan) {
     return u_ConversionRun::RunConversion(dir_ / flightPlan, condor(), out(), log_);
   }
@@ -83,10 +92,7 @@ TEST_F(ConversionRunTest, SuccessLogsTheReaderThenTheSummary) {
 // The run's log is often a local of its caller: a line logged after the run
 // must not reach it (AddressSanitizer reports the dead object otherwise).
 TEST_F(ConversionRunTest, LogIsDetachedWhenTheRunEnds) {
-  std::vector<FplTurnpoint> badNumber = ThreeLegTask();
-  badNumber[2].z = "501,5";
-  WriteFlightPlan("comma.fpl", "Julian", badNumber);
-  WriteFlightPlan("short.fpl", "Julian", {{.name = "Takeoff"}, {.name = "Start"}});
+  WriteFailingFlightPlans();
   const struct {
     const char* name;
     std::string flightPlan;
@@ -268,10 +274,7 @@ TEST_F(ConversionRunTest, SecondRunStartsWithAnEmptyLogAndOverwrites) {
 // What the programs are told of a run: the kind of ending and, for an error,
 // its message, with the lines logged before it kept.
 TEST_F(ConversionRunTest, OutcomeTellsTheThreeEndingsApart) {
-  std::vector<FplTurnpoint> comma = ThreeLegTask();
-  comma[2].z = "501,5";
-  WriteFlightPlan("comma.fpl", "Julian", comma);
-  WriteFlightPlan("short.fpl", "Julian", {{.name = "Takeoff"}, {.name = "Start"}});
+  WriteFailingFlightPlans();
 
   struct Case {
     std::string flightPlan;
