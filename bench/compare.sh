@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Times three whole processes side by side on one 25-turnpoint task, in turns,
-# REPEAT times each (default 31), and prints their medians and ratios:
+# REPEAT times each (default 31), and prints their median wall-clock times,
+# their mean processor times (user and system, which other load on the
+# machine disturbs less) and the ratios of both:
 #   tasklume-convert  the flight plan to its KML file;
 #   cat               that KML file into another file: the limit of starting a
 #                     process and writing those bytes;
@@ -39,22 +41,46 @@ awk -F'[<>]' '
 convert=()
 copy=()
 ogr=()
+convert_cpu=0
+copy_cpu=0
+ogr_cpu=0
+# add_cpu TOTAL: TOTAL plus the processor time used between the last two
+# readings, before and after.
+add_cpu() {
+  awk -v t="$1" -v d="$(cpu_between "$work/before" "$work/after")" 'BEGIN { printf "%.6f\n", t + d }'
+}
 for ((i = 0; i < repeat; i++)); do
-  convert+=("$(time_command /dev/null build/cli/tasklume-convert "$work/Task25.fpl" examples/Condor "$work/out")")
-  copy+=("$(time_command "$work/copy.kml" cat "$kml")")
-  ogr+=("$(time_command /dev/null ogr2ogr -f KML "$work/ogr/points$i.kml" "$work/turnpoints.csv" \
-    -oo X_POSSIBLE_NAMES=lon -oo Y_POSSIBLE_NAMES=lat -oo KEEP_GEOM_COLUMNS=NO)")
+  children_cpu "$work/before"
+  time_command /dev/null build/cli/tasklume-convert "$work/Task25.fpl" examples/Condor "$work/out"
+  children_cpu "$work/after"
+  convert+=("$SECONDS_TAKEN")
+  convert_cpu=$(add_cpu "$convert_cpu")
+
+  children_cpu "$work/before"
+  time_command "$work/copy.kml" cat "$kml"
+  children_cpu "$work/after"
+  copy+=("$SECONDS_TAKEN")
+  copy_cpu=$(add_cpu "$copy_cpu")
+
+  children_cpu "$work/before"
+  time_command /dev/null ogr2ogr -f KML "$work/ogr/points$i.kml" "$work/turnpoints.csv" \
+    -oo X_POSSIBLE_NAMES=lon -oo Y_POSSIBLE_NAMES=lat -oo KEEP_GEOM_COLUMNS=NO
+  children_cpu "$work/after"
+  ogr+=("$SECONDS_TAKEN")
+  ogr_cpu=$(add_cpu "$ogr_cpu")
 done
 
 convert_median=$(median "${convert[@]}")
 copy_median=$(median "${copy[@]}")
 ogr_median=$(median "${ogr[@]}")
-echo "25 turnpoints, $(wc -c <"$kml") bytes of KML, median of $repeat runs each:"
-awk -v t="$convert_median" -v c="$copy_median" -v o="$ogr_median" 'BEGIN {
-  printf "| %-16s | %9s | %23s |\n", "Process", "ms", "tasklume-convert ratio"
-  printf "|------------------|-----------|-------------------------|\n"
-  printf "| %-16s | %9.3f | %23s |\n", "tasklume-convert", t * 1000, "1"
-  printf "| %-16s | %9.3f | %20.2f x |\n", "cat", c * 1000, t / c
-  printf "| %-16s | %9.3f | %20.2f x |\n", "ogr2ogr", o * 1000, o / t
+echo "25 turnpoints, $(wc -c <"$kml") bytes of KML, $repeat runs each:"
+awk -v t="$convert_median" -v c="$copy_median" -v o="$ogr_median" -v n="$repeat" \
+  -v tc="$convert_cpu" -v cc="$copy_cpu" -v oc="$ogr_cpu" 'BEGIN {
+  tc /= n; cc /= n; oc /= n
+  printf "| %-16s | %14s | %8s | %13s | %9s |\n", "Process", "median wall ms", "ratio", "mean CPU ms", "ratio"
+  printf "|------------------|----------------|----------|---------------|-----------|\n"
+  printf "| %-16s | %14.3f | %8s | %13.3f | %9s |\n", "tasklume-convert", t * 1000, "", tc * 1000, ""
+  printf "| %-16s | %14.3f | %6.2f x | %13.3f | %7.2f x |\n", "cat", c * 1000, t / c, cc * 1000, tc / cc
+  printf "| %-16s | %14.3f | %6.2f x | %13.3f | %7.2f x |\n", "ogr2ogr", o * 1000, o / t, oc * 1000, oc / tc
 }'
-echo "(for cat, tasklume-convert's time over cat's; for ogr2ogr, ogr2ogr's over tasklume-convert's)"
+echo "Ratios: tasklume-convert over cat; ogr2ogr over tasklume-convert."

@@ -26,7 +26,8 @@ for turnpoints in 25 250 1000 2500 10000; do
   "$make_fpl" "$turnpoints" >"$work/Task$turnpoints.fpl"
   times=()
   for ((i = 0; i < repeat; i++)); do
-    times+=("$(time_command /dev/null "$convert" "$work/Task$turnpoints.fpl" examples/Condor "$work/out")")
+    time_command /dev/null "$convert" "$work/Task$turnpoints.fpl" examples/Condor "$work/out"
+    times+=("$SECONDS_TAKEN")
   done
   seconds=$(median "${times[@]}")
   awk -v n="$turnpoints" -v s="$seconds" \
