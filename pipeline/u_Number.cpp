@@ -43,17 +43,45 @@ long DecimalOrder(std::string_view number) {
   return order + (negativeExponent ? -exponent : exponent);
 }
 
-__extension__ typedef unsigned __int128 Uint128;
-
 constexpr int kMaxFastDecimals = 9;
-constexpr std::uint64_t kPowersOfTen[kMaxFastDecimals + 1] = {
+constexpr std::uint32_t kPowersOfTen[kMaxFastDecimals + 1] = {
     1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 constexpr std::uint64_t kMaxFastDigits = 1000000000000000000;  // 10^18
+
+// An unsigned integer of up to 128 bits as two halves; plain 64-bit
+// arithmetic, since not every target has a 128-bit type (32-bit Windows).
+struct Wide {
+  std::uint64_t High;
+  std::uint64_t Low;
+};
+
+Wide Multiply(std::uint64_t a, std::uint32_t b) {
+  const std::uint64_t low = (a & 0xFFFFFFFF) * b;
+  const std::uint64_t high = (a >> 32) * b;
+  const std::uint64_t sum = low + (high << 32);
+  return {(high >> 32) + (sum < low ? 1 : 0), sum};
+}
+
+bool BitSet(const Wide& value, int bit) {
+  return ((bit < 64 ? value.Low >> bit : value.High >> (bit - 64)) & 1) != 0;
+}
+
+// Value / 2^Shift, or false when it does not fit 64 bits.
+// REQUIRES: 0 < Shift < 128.
+bool ShiftRight(const Wide& value, int shift, std::uint64_t& result) {
+  if (shift >= 64) {
+    result = value.High >> (shift - 64);
+    return true;
+  }
+  result = (value.Low >> shift) | (value.High << (64 - shift));
+  return (value.High >> shift) == 0;
+}
 
 // |X| in fixed notation by integer arithmetic, when that is exact and the
 // 18-digit limit cannot cut: X = M * 2^E with M below 2^53, so |X| * 10^D =
 // M * 10^D * 2^E, whose integer part and remainder fit 128 bits; the digits
-// are that integer part, rounded up when the remainder is at least one half.
+// are that integer part, rounded up when the remainder is at least one half
+// (when the highest bit shifted out is set).
 // Returns false, writing nothing, for every other X (subnormal, or 10^18 or
 // more in units of the last decimal).
 // REQUIRES: X finite, 0 <= Decimals <= kMaxFastDecimals.
@@ -68,32 +96,34 @@ bool AppendFixedExact(std::string& text, double x, int decimals) {
   const std::uint64_t mantissa =
       (bits & ((std::uint64_t{1} << mantissaBits) - 1)) | (std::uint64_t{1} << mantissaBits);
   const int exponent = biasedExponent - exponentBias;
-  const Uint128 scaled = Uint128{mantissa} * kPowersOfTen[decimals];
+  const std::uint32_t scale = kPowersOfTen[decimals];
 
-  Uint128 units = 0;  // |X| * 10^Decimals, rounded
+  std::uint64_t units = 0;  // |X| * 10^Decimals, rounded
   if (exponent >= 0) {
-    // 2^7 * 2^83 reaches 2^90, past 10^18: bigger exponents never fit.
-    if (exponent > 7 || (scaled << exponent) >= kMaxFastDigits) {
+    // M * 2^7 is below 2^60; beyond that the units never stay below 10^18.
+    if (exponent > 7) {
       return false;
     }
-    units = scaled << exponent;
+    const Wide scaled = Multiply(mantissa << exponent, scale);
+    if (scaled.High != 0 || scaled.Low >= kMaxFastDigits) {
+      return false;
+    }
+    units = scaled.Low;
   } else if (-exponent < 100) {
     const int shift = -exponent;
-    units = scaled >> shift;
-    if (units >= kMaxFastDigits) {
+    const Wide scaled = Multiply(mantissa, scale);
+    if (!ShiftRight(scaled, shift, units) || units >= kMaxFastDigits) {
       return false;
     }
-    const Uint128 remainder = scaled - (units << shift);
-    if (remainder >= (Uint128{1} << (shift - 1))) {
+    if (BitSet(scaled, shift - 1)) {
       ++units;
     }
   }
   // Otherwise |X| * 10^Decimals is below 2^83 * 2^-100: it rounds to 0.
 
   char digits[24];
-  const std::uint64_t whole = static_cast<std::uint64_t>(units);
   const std::size_t count =
-      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
+      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
   const std::size_t fraction = static_cast<std::size_t>(decimals);
   if (std::signbit(x)) {
     text += '-';
