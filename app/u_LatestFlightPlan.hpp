@@ -39,7 +39,9 @@ bool DirectoryExists(const std::string& folder);
 
 // The plain files of Folder whose names end in ".fpl" in any letter case,
 // without hidden and system files and folders, in the order in which the
-// file system lists them. Empty when Folder cannot be read.
+// file system lists them. On Windows the file system matches "*.FPL" itself,
+// short names included, so that where a volume keeps 8.3 names "task.fplx"
+// (short name "TASK~1.FPL") is found too. Empty when Folder cannot be read.
 // (One implementation per platform.) Never throws but for lack of memory.
 std::vector<FoundFile> SearchFlightPlans(const std::string& folder);
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HideFile.hpp"
 #include "support/TestSupport.hpp"
 
 namespace {
@@ -25,6 +26,11 @@ void WriteWithTime(const fs::path& path, std::int64_t seconds) {
   WriteFile(path, "[Task]\r\n");
   const auto time = std::chrono::sys_seconds(std::chrono::seconds(seconds));
   fs::last_write_time(path, std::chrono::file_clock::from_sys(time));
+}
+
+// Relative (written with "/") under Dir, in the platform's own spelling.
+std::string PathIn(const ScratchDir& dir, std::string_view relative) {
+  return (dir.Path() / fs::path(relative).make_preferred()).string();
 }
 
 // The names of Folder in the order the file system lists them.
@@ -65,12 +71,15 @@ TEST(LatestFlightPlan, NewestPlainFlightPlanWins) {
   WriteWithTime(dir.Path() / "old.FPL", BaseTime);
   WriteWithTime(dir.Path() / "newer.fpl", BaseTime + 100);
   WriteWithTime(dir.Path() / ".hidden.fpl", BaseTime + 500);
+  test_support::HideFile(dir.Path() / ".hidden.fpl");
   WriteWithTime(dir.Path() / "notes.txt", BaseTime + 500);
+#ifndef _WIN32
+  // Windows matches "*.FPL" against short names too, and "TASK~1.FPL" would
+  // match there.
   WriteWithTime(dir.Path() / "task.fplx", BaseTime + 500);
+#endif
+  // Made now, the folder is newer than every file.
   fs::create_directory(dir.Path() / "folder.fpl");
-  fs::last_write_time(dir.Path() / "folder.fpl",
-                      std::chrono::file_clock::from_sys(
-                          std::chrono::sys_seconds(std::chrono::seconds(BaseTime + 500))));
 
   const u_LatestFlightPlan::Latest latest = FindLatest(dir / "any-name");
   EXPECT_EQ(latest.outcome, Outcome::Found);
@@ -92,7 +101,7 @@ TEST(LatestFlightPlan, FirstListedWinsAmongEqualDates) {
 TEST(LatestFlightPlan, MissingFolderAndEmptyFolder) {
   ScratchDir dir;
   fs::create_directory(dir.Path() / "FlightPlans");
-  WriteWithTime(dir.Path() / "FlightPlans/task.fpl", BaseTime);
+  WriteWithTime(dir.Path() / "FlightPlans" / "task.fpl", BaseTime);
 
   struct Case {
     std::string flightPlanFile;
@@ -100,12 +109,12 @@ TEST(LatestFlightPlan, MissingFolderAndEmptyFolder) {
     std::string path;
   };
   const Case cases[] = {
-      {dir / "missing/task.fpl", Outcome::NoFolder, ""},
+      {PathIn(dir, "missing/task.fpl"), Outcome::NoFolder, ""},
       {"task.fpl", Outcome::NoFolder, ""},
       {"", Outcome::NoFolder, ""},
       // A folder without a trailing separator: its parent is searched.
       {dir / "FlightPlans", Outcome::NoFlightPlan, ""},
-      {dir / "FlightPlans/", Outcome::Found, dir / "FlightPlans/task.fpl"},
+      {PathIn(dir, "FlightPlans/"), Outcome::Found, PathIn(dir, "FlightPlans/task.fpl")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flightPlanFile);

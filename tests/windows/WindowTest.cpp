@@ -1,11 +1,12 @@
 // The Win32 window driven in-process as a user drives it: typing into an edit
-// box, moving the focus, clicking "Create"; checked through the registry, the
-// information box and the written KML file. The conversion runs through the
-// stand-in NAVICON.DLL.
+// box, moving the focus, clicking "Create", opening "About"; checked through
+// the registry, the information box, the written KML file and the modal
+// windows that open. The conversion runs through the stand-in NAVICON.DLL.
 #include <windows.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,58 @@ std::string Stored(const char* section, const char* name) {
   }
   return value;
 }
+
+// A modal window that ModalCloser found and closed.
+struct SeenModal {
+  HWND window;
+  std::string title;
+  std::string text;  // the message of a message box; empty for other windows
+  bool formEnabled;  // whether the main window took input while it was shown
+};
+
+// Closes each modal window titled Title that opens on this thread while the
+// object lives, as a user would press "OK", and notes what it showed. A
+// thread timer fires inside every message loop, the modal ones too.
+class ModalCloser {
+ public:
+  ModalCloser(const char* title, HWND form) : title_(title), form_(form) {
+    Current = this;
+    timer_ = ::SetTimer(nullptr, 0, 10, OnTimer);
+  }
+  ~ModalCloser() {
+    ::KillTimer(nullptr, timer_);
+    Current = nullptr;
+  }
+  ModalCloser(const ModalCloser&) = delete;
+  ModalCloser& operator=(const ModalCloser&) = delete;
+
+  const std::vector<SeenModal>& Seen() const { return seen_; }
+
+ private:
+  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), CloseIfModal, 0);
+  }
+
+  static BOOL CALLBACK CloseIfModal(HWND window, LPARAM) {
+    ModalCloser& self = *Current;
+    if (window == self.form_ || !::IsWindowVisible(window) || !::IsWindowEnabled(window) ||
+        Text(window) != self.title_) {
+      return TRUE;
+    }
+    // A message box shows its message in the static control 0xFFFF.
+    const HWND message = ::GetDlgItem(window, 0xFFFF);
+    self.seen_.push_back({window, Text(window), message != nullptr ? Text(message) : "",
+                          ::IsWindowEnabled(self.form_) != FALSE});
+    ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+  }
+
+  static inline ModalCloser* Current = nullptr;
+  std::string title_;
+  HWND form_;
+  UINT_PTR timer_;
+  std::vector<SeenModal> seen_;
+};
 
 class WindowTest : public test_support::SharedStateTest {
  protected:
@@ -81,6 +134,8 @@ class WindowTest : public test_support::SharedStateTest {
       ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 0);
     }
   }
+
+  void Click(int id) const { ::SendMessageA(Control(id), BM_CLICK, 0, 0); }
 
   ScratchDir scratch_;
   std::string condor_ = scratch_ / "Condor";
@@ -128,6 +183,53 @@ TEST_F(WindowTest, LeavingABoxWithoutTypingStoresNothing) {
   ::SetFocus(Control(Id::Button_GO_Id));
   EXPECT_EQ(Text(kmlEdit), "C:\\...\\KML");
   EXPECT_EQ(Stored("Paths", "KMLpath"), "<none>");
+}
+
+// An error raised by a run is shown in a message box over the disabled
+// window; the lines logged before it stay, and the next run goes ahead.
+TEST_F(WindowTest, RunErrorIsShownInAMessageBoxAndTheWindowStaysUsable) {
+  using Id = TForm_Main::ControlId;
+  const HWND kmlEdit = Control(Id::GroupBox_KMLpath_Id, Id::Edit_KMLpath_Id);
+  Type(Control(Id::GroupBox_CondorPath_Id, Id::Edit_CondorPath_Id), condor_);
+  Type(kmlEdit, kml_ + "\\missing");
+  {
+    ModalCloser closer("Tasklume", form_->Handle());
+    Click(Id::Button_GO_Id);
+    ASSERT_EQ(closer.Seen().size(), 1u);
+    const SeenModal& box = closer.Seen().front();
+    EXPECT_FALSE(box.formEnabled);
+    EXPECT_NE(box.text.find(kml_ + "\\missing\\task.kml"), std::string::npos) << box.text;
+  }
+  EXPECT_EQ(Text(Control(Id::Memo_Info_Id)),
+            "FPL - Landscape: Alps\r\n"
+            "FPL - Waypoint: Start\r\n"
+            "FPL - Waypoint: W\xF6rthersee\r\n"
+            "FPL - Waypoint: Finish\r\n");
+  EXPECT_TRUE(::IsWindowEnabled(form_->Handle()));
+
+  Type(kmlEdit, kml_);
+  ModalCloser closer("Tasklume", form_->Handle());
+  Click(Id::Button_GO_Id);
+  EXPECT_TRUE(closer.Seen().empty());
+  EXPECT_NE(Text(Control(Id::Memo_Info_Id)).find("task.fpl -> task.kml done.\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(fs::exists(fs::path(kml_) / "task.kml"));
+}
+
+// "About" shows the one About dialog, modally, as often as it is chosen.
+TEST_F(WindowTest, AboutShowsTheSameDialogModallyEachTime) {
+  using Id = TForm_Main::ControlId;
+  ModalCloser closer("About", form_->Handle());
+  for (int i = 0; i < 2; ++i) {
+    ::SendMessageA(form_->Handle(), WM_COMMAND, MAKEWPARAM(Id::Menu_About_Id, 0), 0);
+  }
+  ASSERT_EQ(closer.Seen().size(), 2u);
+  for (const SeenModal& seen : closer.Seen()) {
+    EXPECT_EQ(seen.window, about_.Handle());
+    EXPECT_FALSE(seen.formEnabled);
+  }
+  EXPECT_FALSE(::IsWindowVisible(about_.Handle()));
+  EXPECT_TRUE(::IsWindowEnabled(form_->Handle()));
 }
 
 }  // namespace
