@@ -1,6 +1,7 @@
 #include "app/win32/Unit_About.hpp"
 
 #include "app/win32/resource.h"
+#include "app/win32/u_Win32Form.hpp"
 
 namespace {
 
@@ -8,37 +9,19 @@ constexpr const char* WindowClass = "TAboutBox";
 constexpr int ClientWidth = 210;
 constexpr int ClientHeight = 181;
 
-HWND AddControl(HWND parent, const char* windowClass, const char* text, DWORD style, int left,
-                int top, int width, int height, int id, HFONT font) {
-  const HWND control = ::CreateWindowExA(
-      0, windowClass, text, WS_CHILD | WS_VISIBLE | style, left, top, width, height, parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleA(nullptr), nullptr);
-  ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return control;
-}
+using u_Win32Form::AddControl;
 
 HWND AddLabel(HWND parent, const char* text, int left, int top, int width, HFONT font,
               DWORD style = SS_LEFTNOWORDWRAP) {
-  return AddControl(parent, "STATIC", text, style, left, top, width, 13, -1, font);
+  return AddControl(parent, "STATIC", text, style, 0, {left, top, width, 13}, -1, font);
 }
 
 }  // namespace
 
 TAboutBox::TAboutBox() {
   const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  if (!::GetClassInfoExA(instance, WindowClass, &windowClass)) {
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = WindowClass;
-    ::RegisterClassExA(&windowClass);
-  }
-  Font = ::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+  u_Win32Form::RegisterFormClass(WindowClass, WindowProc, nullptr);
+  Font = u_Win32Form::CreateFormFont();
 
   // A dialog border: fixed size, no minimise or maximise box; centred.
   constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -53,9 +36,10 @@ TAboutBox::TAboutBox() {
                                nullptr, nullptr, instance, this);
   ::SetWindowLongPtrA(AboutBox, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
-  const HWND Panel1 = AddControl(AboutBox, "STATIC", "", SS_ETCHEDFRAME, 8, 8, 193, 133, -1, Font);
+  const HWND Panel1 =
+      AddControl(AboutBox, "STATIC", "", SS_ETCHEDFRAME, 0, {8, 8, 193, 133}, -1, Font);
   const HWND ProgramIcon =
-      AddControl(Panel1, "STATIC", "", SS_ICON | SS_REALSIZECONTROL, 18, 10, 33, 33, -1, Font);
+      AddControl(Panel1, "STATIC", "", SS_ICON | SS_REALSIZECONTROL, 0, {18, 10, 33, 33}, -1, Font);
   ::SendMessageA(ProgramIcon, STM_SETICON,
                  reinterpret_cast<WPARAM>(::LoadImageA(instance, MAKEINTRESOURCEA(TASKLUME_ICON),
                                                        IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR)),
@@ -67,7 +51,8 @@ TAboutBox::TAboutBox() {
   AddLabel(Panel1, "the Tasklume developers", 18, 72, 170, Font, SS_LEFT);
   AddLabel(Panel1, "Landscape positions:", 8, 96, 180, Font);
   AddLabel(Panel1, "Condor's NaviCon.dll", 16, 112, 172, Font);
-  AddControl(AboutBox, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 71, 150, 75, 25, IDOK, Font);
+  AddControl(AboutBox, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {71, 150, 75, 25}, IDOK,
+             Font);
 }
 
 TAboutBox::~TAboutBox() {

@@ -9,6 +9,7 @@
 #include "app/u_BrowseFolder.hpp"
 #include "app/win32/Unit_About.hpp"
 #include "app/win32/resource.h"
+#include "app/win32/u_Win32Form.hpp"
 
 using u_MainCore::PathBox;
 
@@ -37,22 +38,8 @@ constexpr const char* WindowClass = "TForm_Main";
 constexpr int ClientWidth = 423;
 constexpr int ClientHeight = 336;
 
-struct Bounds {
-  int Left;
-  int Top;
-  int Width;
-  int Height;
-};
-
-HWND AddControl(HWND parent, const char* windowClass, const char* text, DWORD style, DWORD exStyle,
-                Bounds bounds, int id, HFONT font) {
-  const HWND control = ::CreateWindowExA(exStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style,
-                                         bounds.Left, bounds.Top, bounds.Width, bounds.Height,
-                                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                         ::GetModuleHandleA(nullptr), nullptr);
-  ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return control;
-}
+using u_Win32Form::AddControl;
+using u_Win32Form::Bounds;
 
 HWND AddButton(HWND parent, const char* caption, Bounds bounds, int id, HFONT font) {
   return AddControl(parent, "BUTTON", caption, WS_TABSTOP | BS_PUSHBUTTON, 0, bounds, id, font);
@@ -118,21 +105,9 @@ TForm_Main::~TForm_Main() {
 
 void TForm_Main::CreateControls() {
   const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  if (!::GetClassInfoExA(instance, WindowClass, &windowClass)) {
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = ::LoadIconA(instance, MAKEINTRESOURCEA(TASKLUME_ICON));
-    windowClass.hCursor = ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = WindowClass;
-    ::RegisterClassExA(&windowClass);
-  }
-  // "MS Sans Serif" at 8 points: 11 pixels high at 96 dots per inch.
-  Font = ::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+  u_Win32Form::RegisterFormClass(WindowClass, WindowProc,
+                                 ::LoadIconA(instance, MAKEINTRESOURCEA(TASKLUME_ICON)));
+  Font = u_Win32Form::CreateFormFont();
 
   // A fixed single border with a system menu and a minimise box; the menu
   // bar lies outside the client area.
