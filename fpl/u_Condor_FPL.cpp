@@ -10,6 +10,7 @@
 #include "fpl/u_ProfileFile.hpp"
 #include "pipeline/u_Files.hpp"
 #include "pipeline/u_Number.hpp"
+#include "pipeline/u_Text.hpp"
 
 namespace u_Condor_FPL {
 
@@ -28,9 +29,15 @@ void LogLine(std::string_view line) {
   }
 }
 
+ConversionError::ConversionError(const std::string& key, const std::string& value)
+    : std::runtime_error("'" + value + "' is not a valid floating point value"), key_(key) {}
+
 namespace {
 
 constexpr std::string_view TaskSection = "Task";
+
+// The longest value that ProfileFile::GetString gives, bytes.
+constexpr std::size_t MaxTextLength = 255;
 
 // Releases the landscape library when the reading leaves its scope, whether it
 // ends normally, after a landscape that did not open, or by a ConversionError.
@@ -41,13 +48,17 @@ struct NaviconRelease {
   ~NaviconRelease() { u_Condor_NaviconDLL::UnloadNavicon(); }
 };
 
+// Value in plain decimal digits.
+template <typename Integer>
+std::string Decimal(Integer value) {
+  char digits[24];
+  const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, result.ptr);
+}
+
 // Key + the turnpoint number in plain decimal digits ("TPPosX" + 10 -> "TPPosX10").
 std::string TurnpointKey(std::string_view key, int number) {
-  char digits[16];
-  const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, number);
-  std::string name(key);
-  name.append(digits, result.ptr);
-  return name;
+  return std::string(key) + Decimal(number);
 }
 
 std::string ReadText(const u_ProfileFile::ProfileFile& plan, std::string_view key) {
@@ -57,12 +68,28 @@ std::string ReadText(const u_ProfileFile::ProfileFile& plan, std::string_view ke
 // The number under Key + Number. Throws ConversionError for text that is not a
 // number (an empty or missing value included) or too large for a double.
 double ReadNumber(const u_ProfileFile::ProfileFile& plan, std::string_view key, int number) {
-  const std::string text = ReadText(plan, TurnpointKey(key, number));
+  const std::string name = TurnpointKey(key, number);
+  const std::string text = ReadText(plan, name);
   const std::optional<double> value = u_Number::ParseNumber(text);
   if (!value) {
-    throw ConversionError("'" + text + "' is not a valid floating point value");
+    throw ConversionError(name, text);
   }
   return *value;
+}
+
+// A turnpoint's name. A name cut at the length limit may end inside a UTF-8
+// character; without that piece it stays UTF-8 rather than being read as
+// Windows-1252 as a whole.
+std::string ReadName(const u_ProfileFile::ProfileFile& plan, int number) {
+  const std::string name = ReadText(plan, TurnpointKey("TPName", number));
+  return name.size() == MaxTextLength ? u_Text::DropIncompleteLastCharacter(name) : name;
+}
+
+// True for a position that the rest of the conversion can use: finite, the
+// latitude within +-90 and the longitude within +-180 degrees. A library may
+// give anything for a point far outside its landscape.
+bool IsPosition(double lat, double lon) {
+  return std::isfinite(lat) && std::isfinite(lon) && std::abs(lat) <= 90 && std::abs(lon) <= 180;
 }
 
 // Value as the library's single-precision parameters take it. Magnitudes
@@ -101,33 +128,39 @@ GridPoint TopLeftPoint() {
 }
 
 // The corners and turnpoints 1 to Count - 1 into Tasks, through the open
-// landscape. Throws ConversionError at the first value that is not a number;
-// logs and sets FplError at the first position that has no latitude and
-// longitude, and stops there.
-void ConvertTask(const u_ProfileFile::ProfileFile& plan, int count) {
+// landscape. A corner or turnpoint without a usable position is logged and
+// sets FplError; the reading stops there. Throws ConversionError at the first
+// value that is not a number.
+void ConvertTask(const u_ProfileFile::ProfileFile& plan, int count, const std::string& trnPath) {
   BottomRightLon = u_Condor_NaviconDLL::XYToLon(0, 0);
   BottomRightLat = u_Condor_NaviconDLL::XYToLat(0, 0);
   const GridPoint forLon = TopLeftPoint();
   TopLeftLon = u_Condor_NaviconDLL::XYToLon(forLon.X, forLon.Y);
   const GridPoint forLat = TopLeftPoint();
   TopLeftLat = u_Condor_NaviconDLL::XYToLat(forLat.X, forLat.Y);
+  if (!IsPosition(BottomRightLat, BottomRightLon) || !IsPosition(TopLeftLat, TopLeftLon)) {
+    FplError = true;
+    LogLine("FPL - " + trnPath + ": no valid latitude and longitude for the landscape's corners");
+    return;
+  }
 
   for (int n = 1; n < count; ++n) {
     // Growing by one record per turnpoint: the first resize drops whatever an
     // earlier reading left beyond record 0.
     u_GenericTask::Tasks.resize(static_cast<std::size_t>(n));
     u_GenericTask::TaskRecord& record = u_GenericTask::Tasks.back();
-    record.Name = ReadText(plan, TurnpointKey("TPName", n));
+    record.Name = ReadName(plan, n);
     LogLine("FPL - Waypoint: " + record.Name);
     const float x = ToSingle(ReadNumber(plan, "TPPosX", n));
     const float y = ToSingle(ReadNumber(plan, "TPPosY", n));
     record.Lon = u_Condor_NaviconDLL::XYToLon(x, y);
     record.Lat = u_Condor_NaviconDLL::XYToLat(x, y);
-    if (!std::isfinite(record.Lon) || !std::isfinite(record.Lat)) {
-      // Far enough outside the landscape the projection gives no position,
-      // and the document would show "Nan" where Google Earth wants a number.
-      LogLine("FPL - Waypoint position out of range");
+    if (!IsPosition(record.Lat, record.Lon)) {
       FplError = true;
+      LogLine("FPL - Waypoint " + Decimal(n) + " (" + record.Name + "): no valid latitude and " +
+              "longitude at " + TurnpointKey("TPPosX", n) + "=" +
+              ReadText(plan, TurnpointKey("TPPosX", n)) + ", " + TurnpointKey("TPPosY", n) + "=" +
+              ReadText(plan, TurnpointKey("TPPosY", n)));
       return;
     }
     record.Alt = ReadNumber(plan, "TPPosZ", n);
@@ -156,7 +189,7 @@ void ReadLandscapeAndTask(const u_ProfileFile::ProfileFile& plan, int count) {
     LogLine("FPL - " + trnPath + " not found");
     return;
   }
-  ConvertTask(plan, count);
+  ConvertTask(plan, count, trnPath);
 }
 
 }  // namespace
@@ -167,6 +200,17 @@ void ReadFlightPlan(const std::string& fileName) {
   FplError = false;
   u_GenericTask::TaskValid = false;
 
+  // Decided before reading: a huge file given by mistake is never read whole.
+  const std::optional<std::uintmax_t> size = u_Files::FileSize(fileName);
+  if (size && *size > MaxFlightPlanSize) {
+    LogLine("FPL - Flight plan file too large: " + Decimal(*size) + " bytes, at most " +
+            Decimal(MaxFlightPlanSize));
+    LogLine("FPL - Error - unable to process the flight plan");
+    FplError = true;
+    return;
+  }
+
+  // The file is read and indexed once; every value below is looked up in the index.
   const u_ProfileFile::ProfileFile plan(fileName);
   const std::string landscape = ReadText(plan, "Landscape");
   if (landscape.empty()) {

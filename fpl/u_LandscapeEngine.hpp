@@ -24,7 +24,7 @@ inline constexpr std::size_t HeaderSize = 36;
 struct Landscape {
   std::uint32_t Width = 0;   // grid columns
   std::uint32_t Height = 0;  // grid rows
-  float Resolution = 0;      // metres per grid cell; finite and positive
+  float Resolution = 0;      // metres per grid cell; positive
   float DeltaX = 0;          // metres; negative: X grows westward
   float DeltaY = 0;          // metres
   float RightEasting = 0;    // UTM easting of the bottom-right corner, metres
@@ -33,15 +33,21 @@ struct Landscape {
   bool South = false;        // southern hemisphere (false northing 10000000 m)
 };
 
-// The landscape that the header Bytes describes; nullopt when Bytes is shorter
-// than HeaderSize, the zone is outside 1..60, the resolution is not positive
-// or a float field is not finite. Bytes beyond HeaderSize are ignored.
-// Hemisphere from the grid letter after ASCII upper-casing: "S" and every byte
-// below "N" are south, all others north. Never throws.
+// The landscape that the header Bytes describes; nullopt unless the header
+// describes a usable grid as a whole: at least HeaderSize bytes; width and
+// height at least 1; resolution positive; resolution, deltaX and deltaY
+// finite, not zero and not subnormal; the size in metres (MaxX, MaxY) within
+// the float range; zone 1..60; a grid letter A-Z in either case; and both
+// corners, (0, 0) and (MaxX, MaxY), inside the eastings and northings that
+// UTM allows in that zone and hemisphere (GeographicLib's limits: easting 0 to
+// 1000 km, northing -9100 to 9600 km north, 900 to 19600 km south).
+// Bytes beyond HeaderSize are ignored. Hemisphere from the grid letter: "S"
+// and the letters below "N" are south, all others north. Never throws.
 std::optional<Landscape> DecodeHeader(std::string_view bytes);
 
-// The landscape whose .trn file is TrnPath; nullopt when the file cannot be
-// read or its header is refused by DecodeHeader. Never throws.
+// The landscape whose .trn file is TrnPath; nullopt when TrnPath is not a
+// regular file (a FIFO or device is never opened), cannot be read, or its
+// header is refused by DecodeHeader. Never throws.
 std::optional<Landscape> OpenLandscape(const std::string& trnPath);
 
 // Width and height of the landscape, metres (grid size times resolution).

@@ -35,6 +35,18 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, error);
 }
 
+std::optional<std::uintmax_t> FileSize(const std::string& path) {
+  if (!FileExists(path)) {
+    return std::nullopt;
+  }
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) {
+    return std::nullopt;
+  }
+  return size;
+}
+
 std::string ResolveNoCase(const std::string& base, const std::vector<std::string>& components) {
   std::string path = base;
   bool resolving = true;

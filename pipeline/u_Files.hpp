@@ -8,6 +8,8 @@
 // One implementation per platform.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +32,13 @@ inline std::string FileNamePart(std::string_view path) {
 }
 
 // True when Path names an existing regular file, after following links.
-// A folder of that name does not count. Never throws.
+// A folder of that name does not count, nor does a FIFO, socket or device:
+// what is not a regular file is never opened for reading. Never throws.
 bool FileExists(const std::string& path);
+
+// The size in bytes of the regular file Path, after following links;
+// nullopt when FileExists(Path) is false. Never throws.
+std::optional<std::uintmax_t> FileSize(const std::string& path);
 
 // Base + "/" + each of Components in turn, where each component is replaced
 // by the name of the existing entry that matches it without regard to the case

@@ -79,11 +79,54 @@ bool DecodeUtf8(std::string_view bytes, std::size_t& i, char32_t& c) {
   return true;
 }
 
-bool IsValidUtf8(std::string_view bytes) {
+// The length of the longest prefix of Bytes that is valid UTF-8.
+std::size_t ValidUtf8Length(std::string_view bytes) {
   std::size_t i = 0;
   char32_t c = 0;
   while (i < bytes.size()) {
     if (!DecodeUtf8(bytes, i, c)) {
+      break;
+    }
+  }
+  return i;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  return ValidUtf8Length(bytes) == bytes.size();
+}
+
+// True when Tail is the start of a shortest-form UTF-8 sequence of a scalar
+// value, short of at least one byte.
+bool IsIncompleteSequence(std::string_view tail) {
+  if (tail.empty()) {
+    return false;
+  }
+  const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(tail[k]); };
+  const std::uint8_t lead = byte(0);
+  std::size_t length = 0;
+  // The range that the second byte must lie in, which rules out overlong
+  // forms, surrogates and values above U+10FFFF.
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    low = lead == 0xE0 ? 0xA0 : 0x80;
+    high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;
+  } else {
+    return false;
+  }
+  if (tail.size() >= length) {
+    return false;
+  }
+  for (std::size_t k = 1; k < tail.size(); ++k) {
+    const std::uint8_t b = byte(k);
+    if (k == 1 ? (b < low || b > high) : (b & 0xC0) != 0x80) {
       return false;
     }
   }
@@ -127,7 +170,19 @@ std::string ForXml(std::string_view bytes) {
 }
 
 std::string ForDisplay(std::string_view bytes) {
-  return ToUtf8Replacing(bytes, [](char32_t c) { return c < 0x20 && c != '\t'; });
+  return ToUtf8Replacing(
+      bytes, [](char32_t c) { return (c < 0x20 && c != '\t') || (c >= 0x7F && c < 0xA0); });
+}
+
+std::string DropIncompleteLastCharacter(std::string_view bytes) {
+  const std::size_t valid = ValidUtf8Length(bytes);
+  const bool multiByte =
+      std::any_of(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(valid),
+                  [](char b) { return static_cast<std::uint8_t>(b) >= 0x80; });
+  if (multiByte && IsIncompleteSequence(bytes.substr(valid))) {
+    return std::string(bytes.substr(0, valid));
+  }
+  return std::string(bytes);
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {

@@ -21,10 +21,20 @@ std::string ToUtf8(std::string_view bytes);
 // than tab, line feed and carriage return; U+FFFE; U+FFFF) replaced by U+FFFD.
 std::string ForXml(std::string_view bytes);
 
-// ToUtf8(Bytes) with every C0 control character other than tab replaced by
-// U+FFFD, so that a line cannot carry a terminal escape sequence or break
+// ToUtf8(Bytes) with every control character other than tab replaced by
+// U+FFFD: the C0 controls, DEL (U+007F) and the C1 controls U+0080 to U+009F
+// (among them CSI U+009B and OSC U+009D, and what Windows-1252 leaves
+// undefined), so that a line cannot carry a terminal escape sequence or break
 // into two lines.
 std::string ForDisplay(std::string_view bytes);
+
+// Bytes without its last character when Bytes is UTF-8 that a cut at a length
+// limit left with an incomplete last character: valid UTF-8 holding at least
+// one character of two or more bytes, then the start of a sequence short of
+// its last bytes. Bytes itself otherwise, so that Windows-1252 text (which
+// hardly ever holds a valid multi-byte sequence) keeps every byte, also a last
+// letter such as 0xE9 that looks like the start of a sequence.
+std::string DropIncompleteLastCharacter(std::string_view bytes);
 
 // True when A and B are equal but for the case of the letters a to z.
 // Other bytes must match exactly; the locale plays no part.

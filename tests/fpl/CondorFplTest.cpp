@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -236,28 +238,6 @@ TEST_F(CondorFplTest, LogsExpectedFailures) {
   }
 }
 
-// A position so far out that the projection gives no latitude or longitude
-// ends the reading with a logged failure instead of "Nan" in the document.
-TEST_F(CondorFplTest, RefusesAPositionWithoutLatitudeOrLongitude) {
-  const struct {
-    const char* x;
-    const char* y;
-  } cases[] = {{"3e38", "0"}, {"-3e38", "1e5"}, {"1e39", "0"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.x) + ", " + c.y);
-    log_.Clear();
-    Read("[Task]\nLandscape=Alps\nCount=4\n" + Turnpoint(1, "A", "0", "0") +
-         Turnpoint(2, "Far", c.x, c.y) + Turnpoint(3, "C", "0", "0"));
-    const Lines expected = {"FPL - Landscape: Alps", "FPL - Waypoint: A", "FPL - Waypoint: Far",
-                            "FPL - Waypoint position out of range",
-                            "FPL - Error - unable to process the flight plan"};
-    EXPECT_EQ(log_.Lines(), expected);
-    EXPECT_TRUE(u_Condor_FPL::FplError);
-    EXPECT_FALSE(TaskValid);
-    EXPECT_TRUE(LibraryReleased());
-  }
-}
-
 struct ConversionCase {
   const char* name;
   std::string turnpoints;
@@ -368,6 +348,58 @@ TEST_F(CondorFplTest, ReadsNumbersInTheFlightPlanSyntax) {
   }
 }
 
+// A turnpoint for which the library gives no usable latitude and longitude
+// stops the reading like any other failure, naming the turnpoint and the keys.
+TEST_F(CondorFplTest, LogsATurnpointWithoutAValidPosition) {
+  // -5e8 gives a longitude but no latitude; 1e39 is beyond the float range
+  // that the library takes.
+  const struct {
+    const char* x;
+    const char* y;
+  } cases[] = {{"1e10", "0"},     {"-5e8", "0"}, {"1e39", "0"},
+               {"-3e38", "3e38"}, {"3e38", "0"}, {"-3e38", "1e5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.x) + ", " + c.y);
+    SetPreviousReading();
+    log_.Clear();
+    Read("[Task]\nLandscape=Alps\nCount=4\n" + Turnpoint(1, "A", "0", "0") +
+         Turnpoint(2, "Far", c.x, c.y) + Turnpoint(3, "C", "0", "0"));
+    EXPECT_EQ(log_.Lines(),
+              (Lines{"FPL - Landscape: Alps", "FPL - Waypoint: A", "FPL - Waypoint: Far",
+                     "FPL - Waypoint 2 (Far): no valid latitude and longitude at TPPosX2=" +
+                         std::string(c.x) + ", TPPosY2=" + c.y,
+                     "FPL - Error - unable to process the flight plan"}));
+    EXPECT_TRUE(u_Condor_FPL::FplError);
+    EXPECT_FALSE(TaskValid);
+    EXPECT_TRUE(LibraryReleased());
+  }
+}
+
+// Flight plans are a few kilobytes; a huge file is refused before it is read.
+TEST_F(CondorFplTest, RefusesAFlightPlanLargerThanTheLimit) {
+  const std::string task = "[Task]\r\nLandscape=Alps\r\nCount=3\r\n" + Turnpoint(1, "A", "0", "0") +
+                           Turnpoint(2, "B", "0", "0");
+  for (const std::uintmax_t size :
+       {u_Condor_FPL::MaxFlightPlanSize, u_Condor_FPL::MaxFlightPlanSize + 1}) {
+    SCOPED_TRACE(size);
+    log_.Clear();
+    WriteFile(plan_, task);
+    // The rest of the file is a hole: no disk space, read as NUL bytes.
+    std::filesystem::resize_file(plan_, size);
+    u_Condor_FPL::ReadFlightPlan(plan_);
+    if (size == u_Condor_FPL::MaxFlightPlanSize) {
+      EXPECT_TRUE(TaskValid);
+      EXPECT_EQ(log_.Lines().size(), 3u);
+    } else {
+      EXPECT_EQ(log_.Lines(), (Lines{"FPL - Flight plan file too large: 16777217 bytes, at most "
+                                     "16777216",
+                                     "FPL - Error - unable to process the flight plan"}));
+      EXPECT_TRUE(u_Condor_FPL::FplError);
+      EXPECT_FALSE(TaskValid);
+    }
+  }
+}
+
 TEST_F(CondorFplTest, KeepsNamesAsRawBytesCutAt255) {
   const std::string longName = "Z\xFCrich " + std::string(300, 'x');
   Read("[Task]\nLandscape=Alps\nCount=3\n" + Turnpoint(1, longName, "0", "0") +
@@ -378,6 +410,42 @@ TEST_F(CondorFplTest, KeepsNamesAsRawBytesCutAt255) {
   EXPECT_EQ(log_.Lines(),
             (Lines{"FPL - Landscape: Alps", "FPL - Waypoint: " + longName.substr(0, 255),
                    "FPL - Waypoint: Col de l'\xC9pine"}));
+}
+
+// A UTF-8 name cut at 255 bytes inside a character loses that character only;
+// a Windows-1252 name keeps all 255 bytes.
+TEST_F(CondorFplTest, CutsAUtf8NameAtAWholeCharacter) {
+  std::string u128;
+  std::string euro85;
+  for (int i = 0; i < 128; ++i) {
+    u128 += "\xC3\xBC";  // U+00FC, two bytes
+  }
+  for (int i = 0; i < 85; ++i) {
+    euro85 += "\xE2\x82\xAC";  // U+20AC, three bytes
+  }
+  const struct {
+    const char* name;
+    std::string value;
+    std::string kept;
+  } cases[] = {
+      {"two-byte character cut after its first byte", u128, u128.substr(0, 254)},
+      {"three-byte character cut after two bytes", "x" + euro85, "x" + euro85.substr(0, 252)},
+      {"cut between characters", "xyz" + euro85, "xyz" + euro85.substr(0, 252)},
+      {"plain letters, then a character cut after its first byte",
+       "\xC3\xBC" + std::string(252, 'a') + "\xC3\xBC", "\xC3\xBC" + std::string(252, 'a')},
+      // Windows-1252 text, which the simulator writes: nothing is dropped.
+      {"Windows-1252 ending in a letter that starts a UTF-8 sequence",
+       std::string(254, 'a') + "\xE9x", std::string(254, 'a') + "\xE9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    Read("[Task]\nLandscape=Alps\nCount=3\n" + Turnpoint(1, c.value, "0", "0") +
+         Turnpoint(2, "B", "0", "0"));
+    ASSERT_EQ(Tasks.size(), 2u);
+    EXPECT_EQ(Tasks[0].Name, c.kept);
+    EXPECT_EQ(log_.Lines()[1], "FPL - Waypoint: " + c.kept);
+  }
 }
 
 TEST_F(CondorFplTest, RefusesLandscapeNamesThatLeaveTheLandscapesFolder) {

@@ -1,5 +1,9 @@
 // The landscape engine behind the coordinate library's operations: the .trn
 // header, the grid size and the UTM inverse on WGS 84.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -93,6 +97,58 @@ TEST_F(LandscapeEngineTest, LoadNaviconAcceptsOnlyAUsableHeader) {
       {"easting -infinite", EncodeTrnHeader(With([](TrnHeader& h) { h.RightEasting = -Inf; })),
        false},
       {"northing NaN", EncodeTrnHeader(With([](TrnHeader& h) { h.BottomNorthing = NaN; })), false},
+      // Finite values that describe no usable grid.
+      {"width 0", EncodeTrnHeader(With([](TrnHeader& h) { h.Width = 0; })), false},
+      {"height 0", EncodeTrnHeader(With([](TrnHeader& h) { h.Height = 0; })), false},
+      {"width 1, height 1", EncodeTrnHeader(With([](TrnHeader& h) { h.Width = h.Height = 1; })),
+       true},
+      {"deltaX 0", EncodeTrnHeader(With([](TrnHeader& h) { h.DeltaX = 0; })), false},
+      {"deltaY -0", EncodeTrnHeader(With([](TrnHeader& h) { h.DeltaY = -0.0f; })), false},
+      {"deltaX positive (X grows eastward)",
+       EncodeTrnHeader(With([](TrnHeader& h) { h.DeltaX = 90; })), true},
+      {"resolution 1e-45 (subnormal)",
+       EncodeTrnHeader(With([](TrnHeader& h) { h.Resolution = 1e-45f; })), false},
+      {"deltaY subnormal", EncodeTrnHeader(With([](TrnHeader& h) { h.DeltaY = 1e-40f; })), false},
+      {"deltaX -3e38", EncodeTrnHeader(With([](TrnHeader& h) { h.DeltaX = -3e38f; })), false},
+      {"easting 3e38", EncodeTrnHeader(With([](TrnHeader& h) { h.RightEasting = 3e38f; })), false},
+      {"width and height 2^32 - 1, resolution 3e38", EncodeTrnHeader(With([](TrnHeader& h) {
+         h.Width = h.Height = 0xFFFFFFFF;
+         h.Resolution = 3e38f;
+       })),
+       false},
+      {"size beyond the float range", EncodeTrnHeader(With([](TrnHeader& h) {
+         h.Width = 0xFFFFFFFF;
+         h.Resolution = 1e30f;
+         h.DeltaX = -1e-5f;
+       })),
+       false},
+      // Both corners must lie where UTM is defined: eastings 0 to 1000 km,
+      // northings -9100 to 9600 km in the north, 900 to 19600 km in the south.
+      {"bottom-right easting 1000 km",
+       EncodeTrnHeader(With([](TrnHeader& h) { h.RightEasting = 1000000; })), true},
+      {"bottom-right easting beyond 1000 km",
+       EncodeTrnHeader(With([](TrnHeader& h) { h.RightEasting = 1000064; })), false},
+      {"top-left easting below 0",
+       EncodeTrnHeader(With([](TrnHeader& h) { h.RightEasting = 8960; })), false},
+      {"top-left easting 0", EncodeTrnHeader(With([](TrnHeader& h) { h.RightEasting = 9000; })),
+       true},
+      {"top-left northing beyond 9600 km north",
+       EncodeTrnHeader(With([](TrnHeader& h) { h.BottomNorthing = 9600000 - 7000; })), false},
+      {"bottom-right northing below 900 km south", EncodeTrnHeader(With([](TrnHeader& h) {
+         h.GridLetter = 'S';
+         h.BottomNorthing = 899000;
+       })),
+       false},
+      // The grid letter must be a letter A-Z, in either case.
+      {"grid letter lower case", EncodeTrnHeader(With([](TrnHeader& h) { h.GridLetter = 't'; })),
+       true},
+      {"grid letter NUL", EncodeTrnHeader(With([](TrnHeader& h) { h.GridLetter = '\0'; })), false},
+      {"grid letter space", EncodeTrnHeader(With([](TrnHeader& h) { h.GridLetter = ' '; })), false},
+      {"grid letter digit", EncodeTrnHeader(With([](TrnHeader& h) { h.GridLetter = '5'; })), false},
+      {"grid letter past Z", EncodeTrnHeader(With([](TrnHeader& h) { h.GridLetter = '['; })),
+       false},
+      {"grid letter 0xC4", EncodeTrnHeader(With([](TrnHeader& h) { h.GridLetter = '\xC4'; })),
+       false},
   };
   for (const HeaderCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,6 +165,21 @@ TEST_F(LandscapeEngineTest, LoadNaviconFailsWithoutAFile) {
   EXPECT_FALSE(u_Condor_NaviconDLL::LoadNavicon(scratch_ / "Missing.trn"));
   EXPECT_FALSE(u_Condor_NaviconDLL::LoadNavicon(scratch_.Path().string()));
   EXPECT_FALSE(u_Condor_NaviconDLL::LoadNavicon(""));
+  EXPECT_FALSE(u_Condor_NaviconDLL::LoadNavicon("/dev/zero"));
+}
+
+// A FIFO is not a landscape file, even one that holds a valid header. Opening
+// one for reading would wait for a writer for ever; this test holds both ends
+// open itself, so that reading it would return the header rather than hang.
+TEST_F(LandscapeEngineTest, LoadNaviconRefusesAFifo) {
+  const std::string fifo = scratch_ / "Fifo.trn";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  const std::string header = EncodeTrnHeader({});
+  ASSERT_EQ(::write(fd, header.data(), header.size()), static_cast<ssize_t>(header.size()));
+  EXPECT_FALSE(u_Condor_NaviconDLL::LoadNavicon(fifo));
+  ::close(fd);
 }
 
 TEST_F(LandscapeEngineTest, MaxXAndMaxYAreGridSizeTimesResolution) {
@@ -203,9 +274,9 @@ TEST_F(LandscapeEngineTest, GridLetterGivesTheHemisphere) {
     char letter;
     double lat;
   } cases[] = {
-      {'N', north}, {'n', north}, {'P', north},  {'T', north}, {'X', north},
-      {'z', north}, {'S', south}, {'s', south},  {'C', south}, {'c', south},
-      {'M', south}, {'m', south}, {'\0', south}, {'5', south}, {'~', north},
+      {'N', north}, {'n', north}, {'P', north}, {'T', north}, {'X', north},
+      {'z', north}, {'S', south}, {'s', south}, {'C', south}, {'c', south},
+      {'M', south}, {'m', south}, {'A', south}, {'Z', north},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("letter '") + c.letter + "'");

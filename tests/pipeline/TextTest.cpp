@@ -21,7 +21,29 @@ TEST(Text, UnicodeForXmlAndDisplay) {
       {"cp1252 euro and quotes", "\x80\x93\x94", "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D",
        "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D", "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D"},
       {"cp1252 undefined bytes", "\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D",
-       "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+       "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", fffd + fffd + fffd + fffd + fffd},
+      {"DEL",
+       "a\x7F"
+       "b",
+       "a\x7F"
+       "b",
+       "a\x7F"
+       "b",
+       "a" + fffd + "b"},
+      {"utf8 C1 controls CSI and OSC",
+       "a\xC2\x9B"
+       "2J\xC2\x9D"
+       "0;x\xC2\x80\xC2\x9F",
+       "a\xC2\x9B"
+       "2J\xC2\x9D"
+       "0;x\xC2\x80\xC2\x9F",
+       "a\xC2\x9B"
+       "2J\xC2\x9D"
+       "0;x\xC2\x80\xC2\x9F",
+       "a" + fffd + "2J" + fffd + "0;x" + fffd + fffd},
+      {"first and last around C1", "\x7E\xC2\xA0", "\x7E\xC2\xA0", "\x7E\xC2\xA0", "\x7E\xC2\xA0"},
+      {"cp1252 0x9B is a quote, not CSI", "\x9B\xFC", "\xE2\x80\xBA\xC3\xBC",
+       "\xE2\x80\xBA\xC3\xBC", "\xE2\x80\xBA\xC3\xBC"},
       {"mixed is decoded whole", "\xC3\xBC\xFC", "\xC3\x83\xC2\xBC\xC3\xBC",
        "\xC3\x83\xC2\xBC\xC3\xBC", "\xC3\x83\xC2\xBC\xC3\xBC"},
       {"overlong is not utf8", "\xC0\xAF", "\xC3\x80\xC2\xAF", "\xC3\x80\xC2\xAF",
@@ -43,6 +65,33 @@ TEST(Text, UnicodeForXmlAndDisplay) {
     EXPECT_EQ(u_Text::ToUtf8(c.bytes), c.utf8);
     EXPECT_EQ(u_Text::ForXml(c.bytes), c.xml);
     EXPECT_EQ(u_Text::ForDisplay(c.bytes), c.display);
+  }
+}
+
+TEST(Text, DropIncompleteLastCharacterOnlyFromCutUtf8) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string kept;
+  } cases[] = {
+      {"empty", "", ""},
+      {"complete", "Z\xC3\xBCrich", "Z\xC3\xBCrich"},
+      {"two-byte cut", "\xC3\xBC\xC3", "\xC3\xBC"},
+      {"three-byte cut after one", "\xC3\xBC\xE2", "\xC3\xBC"},
+      {"three-byte cut after two", "\xC3\xBC\xE2\x82", "\xC3\xBC"},
+      {"four-byte cut after three", "\xC3\xBC\xF0\x9F\x9B", "\xC3\xBC"},
+      // Not the start of a valid sequence: kept for the Windows-1252 reading.
+      {"overlong start", "\xC3\xBC\xE0\x80", "\xC3\xBC\xE0\x80"},
+      {"surrogate start", "\xC3\xBC\xED\xA0", "\xC3\xBC\xED\xA0"},
+      {"beyond U+10FFFF", "\xC3\xBC\xF4\x90", "\xC3\xBC\xF4\x90"},
+      {"lone continuation byte", "\xC3\xBC\x80", "\xC3\xBC\x80"},
+      {"invalid before the end", "\xFC\xC3\xBC\xC3", "\xFC\xC3\xBC\xC3"},
+      // No multi-byte character before: Windows-1252 "Caf\xE9" stays whole.
+      {"plain letters then a lead byte", "Caf\xE9", "Caf\xE9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(u_Text::DropIncompleteLastCharacter(c.bytes), c.kept);
   }
 }
 
