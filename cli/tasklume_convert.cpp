@@ -5,15 +5,21 @@
 // Each flight plan is one conversion run with its own log, printed to
 // standard output as it is produced. The exit status is the worst outcome:
 // 0 every KML file written, 1 a run stopped with a logged failure, 2 a run
-// ended with an error (its message on standard error), 64 a usage error.
+// ended with an error or a flight plan was refused (its message on standard
+// error), or standard output could not be written, 64 a usage error.
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pipeline/u_ConversionRun.hpp"
 #include "pipeline/u_GenericTask.hpp"
+#include "pipeline/u_ReplacementFile.hpp"
 #include "pipeline/u_RunOutcome.hpp"
 #include "pipeline/u_Text.hpp"
 
@@ -39,13 +45,39 @@ constexpr std::string_view kHelp =
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
+    "Two flight plans that give the same KML name are not both converted: the\n"
+    "second is refused. Neither is a flight plan whose KML file would be the\n"
+    "flight plan itself.\n"
+    "\n"
     "Exit status: 0 when every KML file was written, 1 when a conversion\n"
     "stopped with a failure shown in its log, 2 when a conversion ended with\n"
-    "an error, 64 for a usage error.\n";
+    "an error, a flight plan was refused or standard output could not be\n"
+    "written, 64 for a usage error.\n";
 
 void Print(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
   std::fflush(stream);
+}
+
+// A message on standard error: the program's name, then Text made safe for
+// a terminal.
+void Complain(std::string_view text) {
+  Print(stderr, std::string(kProgram) + ": " + u_Text::ForDisplay(text) + "\n");
+}
+
+// Whether standard output has failed; its first failure is reported on
+// standard error, once, and makes the exit status an error.
+bool StandardOutputFailed = false;
+
+void PrintToStandardOutput(std::string_view text) {
+  if (StandardOutputFailed) {
+    return;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (!written || std::fflush(stdout) != 0) {
+    StandardOutputFailed = true;
+    Complain(std::string("standard output: write error: ") + std::strerror(errno));
+  }
 }
 
 // The progress log of one run: each line goes to standard output as soon as
@@ -53,7 +85,9 @@ void Print(std::FILE* stream, std::string_view text) {
 class StandardOutputLog final : public u_GenericTask::ProgressLog {
  public:
   void Clear() override {}
-  void Add(std::string_view line) override { Print(stdout, u_Text::ForDisplay(line) + "\n"); }
+  void Add(std::string_view line) override {
+    PrintToStandardOutput(u_Text::ForDisplay(line) + "\n");
+  }
 };
 
 int UsageError(std::string_view problem) {
@@ -75,13 +109,16 @@ int Convert(const std::string& flightPlan, const std::string& condorFolder,
     case u_RunOutcome::Kind::Error:
       break;
   }
-  Print(stderr, std::string(kProgram) + ": " + u_Text::ForDisplay(outcome.Message) + "\n");
+  Complain(u_RunOutcome::ErrorLine(flightPlan, outcome));
   return kExitError;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Ctrl-C during a long write leaves no hidden temporary file behind.
+  u_ReplacementFile::RemoveTemporariesOnTermination();
+
   std::vector<std::string> operands;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
@@ -106,9 +143,36 @@ int main(int argc, char** argv) {
 
   const std::string& condorFolder = operands[operands.size() - 2];
   const std::string& kmlFolder = operands.back();
+  // An unset shell variable must not send the output to the root folder.
+  if (condorFolder.empty()) {
+    return UsageError("the Condor folder is empty");
+  }
+  if (kmlFolder.empty()) {
+    return UsageError("the KML folder is empty");
+  }
+
   int worst = kExitWritten;
+  // The flight plan that wrote each KML name in this batch: a later one of
+  // the same name would silently replace it.
+  std::map<std::string, std::string> writtenBy;
   for (std::size_t i = 0; i + 2 < operands.size(); ++i) {
-    worst = std::max(worst, Convert(operands[i], condorFolder, kmlFolder));
+    const std::string& flightPlan = operands[i];
+    const std::string kmlName = u_ConversionRun::KmlName(flightPlan);
+    const auto earlier = writtenBy.find(kmlName);
+    if (earlier != writtenBy.end()) {
+      Complain(flightPlan + ": not converted: " + kmlName + " was written from " + earlier->second +
+               " in this run");
+      worst = std::max(worst, kExitError);
+      continue;
+    }
+    const int status = Convert(flightPlan, condorFolder, kmlFolder);
+    if (status == kExitWritten) {
+      writtenBy.emplace(kmlName, flightPlan);
+    }
+    worst = std::max(worst, status);
+  }
+  if (StandardOutputFailed) {
+    worst = std::max(worst, kExitError);
   }
   return worst;
 }

@@ -210,7 +210,6 @@ void ReadFlightPlan(const std::string& fileName) {
     return;
   }
 
-  // The file is read and indexed once; every value below is looked up in the index.
   const u_ProfileFile::ProfileFile plan(fileName);
   const std::string landscape = ReadText(plan, "Landscape");
   if (landscape.empty()) {

@@ -42,6 +42,10 @@ std::string StripExtension(std::string_view name) {
   return std::string(name.substr(0, name.find('.')));
 }
 
+std::string KmlName(const std::string& flightPlanFile) {
+  return StripExtension(u_Files::FileNamePart(flightPlanFile)) + ".kml";
+}
+
 bool RunConversion(const std::string& flightPlanFile, const std::string& condorPath,
                    const std::string& kmlPath, u_GenericTask::ProgressLog& log) {
   using u_GenericTask::Tasks;
@@ -55,6 +59,13 @@ bool RunConversion(const std::string& flightPlanFile, const std::string& condorP
   }
   if (!u_Files::FileExists(flightPlanFile)) {
     log.Add("Cannot find Flight plan - terminating.");
+    return false;
+  }
+  // A flight plan named like its own output (x.kml converted into its own
+  // folder) would be replaced by it.
+  if (u_Files::SameFile(flightPlanFile,
+                        kmlPath + u_Files::PathSeparator + KmlName(flightPlanFile))) {
+    log.Add("Cannot write the KML file over its own flight plan - terminating.");
     return false;
   }
 
@@ -73,7 +84,7 @@ bool RunConversion(const std::string& flightPlanFile, const std::string& condorP
   }
 
   const std::string fileName = u_Files::FileNamePart(flightPlanFile);
-  const std::string kmlName = StripExtension(fileName) + ".kml";
+  const std::string kmlName = KmlName(flightPlanFile);
   u_MakeKML::KmlFolder = kmlPath;
   u_MakeKML::MakeKML(kmlName);
 

@@ -15,8 +15,9 @@ namespace u_ConversionRun {
 // "<file> -> <name>.kml done." and four summary lines (start and finish
 // altitude limits, the landscape's corners). Paths are used as given.
 // Returns true when the KML file was written. Expected failures (no
-// Navicon.dll in CondorPath, no flight plan, a flight plan the reader refuses)
-// are logged and return false. Throws what a stage raises and leaves the lines
+// Navicon.dll in CondorPath, no flight plan, a KML file that would replace the
+// flight plan itself, a flight plan the reader refuses) are logged and return
+// false. Throws what a stage raises and leaves the lines
 // logged so far: u_Condor_FPL::ConversionError for a value that is not a
 // number, std::system_error when the KML file cannot be written.
 // Log is the reader's log (u_Condor_FPL::LogMemo) for the length of the call
@@ -27,5 +28,9 @@ bool RunConversion(const std::string& flightPlanFile, const std::string& condorP
 // The part of Name before its first "." (empty when Name begins with one);
 // Name itself when it holds no ".".
 std::string StripExtension(std::string_view name);
+
+// The name of the KML file that a run writes for FlightPlanFile: the part of
+// its file name (after the last "/") before the first ".", and ".kml".
+std::string KmlName(const std::string& flightPlanFile);
 
 }  // namespace u_ConversionRun

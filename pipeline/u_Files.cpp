@@ -47,6 +47,11 @@ std::optional<std::uintmax_t> FileSize(const std::string& path) {
   return size;
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return fs::equivalent(a, b, error) && !error;
+}
+
 std::string ResolveNoCase(const std::string& base, const std::vector<std::string>& components) {
   std::string path = base;
   bool resolving = true;

@@ -40,6 +40,10 @@ bool FileExists(const std::string& path);
 // nullopt when FileExists(Path) is false. Never throws.
 std::optional<std::uintmax_t> FileSize(const std::string& path);
 
+// True when A and B name the same existing file, whatever the spelling of
+// their paths (links, "..", another name of a hard link). Never throws.
+bool SameFile(const std::string& a, const std::string& b);
+
 // Base + "/" + each of Components in turn, where each component is replaced
 // by the name of the existing entry that matches it without regard to the case
 // of a-z (an exact match wins; among several others the first in byte order).

@@ -6,6 +6,10 @@
 // the target is not touched, and a file that is never committed is removed.
 // Replacing a file is done differently on each platform; this header is the
 // one interface, with one source file per platform.
+//
+// A program that can be interrupted while it writes (the command line) asks
+// with RemoveTemporariesOnTermination for the temporary files to be removed
+// when a termination signal ends it; the target stays as it was.
 #pragma once
 
 #include <string>
@@ -43,6 +47,21 @@ class ReplacementFile {
   std::string buffer_;
   int fd_ = -1;
   bool committed_ = false;
+  // Where the temporary file is listed for removal on a termination signal;
+  // negative when it is not listed.
+  int pendingSlot_ = -1;
 };
+
+// From now on, an interrupt, a termination request or a hang-up (Ctrl-C,
+// SIGTERM, SIGHUP on POSIX systems) first removes the temporary file of every
+// ReplacementFile that is neither committed nor destroyed (up to
+// MaxPendingFiles at a time), then ends the process as the signal would have.
+// A signal that the process ignores when this is called stays ignored.
+// Call once, early in main, before any ReplacementFile is created.
+void RemoveTemporariesOnTermination();
+
+// How many uncommitted ReplacementFiles at a time RemoveTemporariesOnTermination
+// can clean up after; the program writes one at a time.
+inline constexpr int MaxPendingFiles = 8;
 
 }  // namespace u_ReplacementFile

@@ -243,6 +243,7 @@ struct ConversionCase {
   std::string turnpoints;
   int count;
   std::string message;
+  std::string key;
   Lines waypointLines;
 };
 
@@ -254,19 +255,20 @@ TEST_F(CondorFplTest, ThrowsForAValueThatIsNotANumber) {
   const Lines ab = {"FPL - Waypoint: A", "FPL - Waypoint: B"};
   const ConversionCase cases[] = {
       {"comma as decimal separator", Turnpoint(1, "A", "12,5", "0"), 3,
-       "'12,5' is not a valid floating point value", a},
+       "'12,5' is not a valid floating point value", "TPPosX1", a},
       {"too large for a double", Turnpoint(1, "A", "0", "0", "500", "1e999"), 3,
-       "'1e999' is not a valid floating point value", a},
+       "'1e999' is not a valid floating point value", "TPRadius1", a},
       {"text as read, blanks inside quotes kept", Turnpoint(1, "A", "0", "\" x \""), 3,
-       "' x ' is not a valid floating point value", a},
+       "' x ' is not a valid floating point value", "TPPosY1", a},
       {"empty value", first + Turnpoint(2, "B", "0", "0", ""), 3,
-       "'' is not a valid floating point value", ab},
+       "'' is not a valid floating point value", "TPPosZ2", ab},
       {"missing key", first + "TPName2=B\r\nTPPosX2=0\r\n", 3,
-       "'' is not a valid floating point value", ab},
+       "'' is not a valid floating point value", "TPPosY2", ab},
       {"Count beyond the turnpoints present",
        first + Turnpoint(2, "B", "0", "0"),
        5,
        "'' is not a valid floating point value",
+       "TPPosX3",
        {"FPL - Waypoint: A", "FPL - Waypoint: B", "FPL - Waypoint: "}},
   };
   for (const ConversionCase& c : cases) {
@@ -280,6 +282,7 @@ TEST_F(CondorFplTest, ThrowsForAValueThatIsNotANumber) {
       ADD_FAILURE() << "no ConversionError";
     } catch (const ConversionError& error) {
       EXPECT_EQ(std::string(error.what()), c.message);
+      EXPECT_EQ(error.Key(), c.key);
     }
     Lines expected = {"FPL - Landscape: Alps"};
     expected.insert(expected.end(), c.waypointLines.begin(), c.waypointLines.end());
@@ -316,6 +319,7 @@ TEST_F(CondorFplTest, ReadsTheKeysOfATurnpointInOrder) {
     } catch (const ConversionError& error) {
       EXPECT_EQ(std::string(error.what()),
                 "'bad" + std::string(keys[failing]) + "' is not a valid floating point value");
+      EXPECT_EQ(error.Key(), std::string(keys[failing]) + "1");
     }
     ASSERT_EQ(Tasks.size(), 1u);
     const TaskRecord& record = Tasks[0];

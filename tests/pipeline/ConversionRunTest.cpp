@@ -147,6 +147,38 @@ TEST_F(ConversionRunTest, MissingInputsStopWithOneLineAndChangeNothing) {
   }
 }
 
+// The KML file must never replace the flight plan it is made from, whatever
+// path leads to it; the flight plan stays as it was.
+TEST_F(ConversionRunTest, RefusesToWriteOverItsOwnFlightPlan) {
+  WriteFlightPlan("out/self.kml", "Julian", ThreeLegTask());
+  std::filesystem::create_directory_symlink(dir_.Path() / "out", dir_.Path() / "outlink");
+  WriteFlightPlan("linked.fpl", "Julian", ThreeLegTask());
+  std::filesystem::create_hard_link(dir_.Path() / "linked.fpl", dir_.Path() / "out/linked.kml");
+  const std::string plan = ReadFile(dir_.Path() / "linked.fpl");
+  const struct {
+    const char* name;
+    std::string flightPlan;
+    std::string kmlFolder;
+  } cases[] = {
+      {"x.kml into its own folder", dir_ / "out/self.kml", out()},
+      {"the same folder through a link", dir_ / "out/self.kml", dir_ / "outlink"},
+      {"the same folder spelled with ..", dir_ / "out/self.kml", dir_ / "out/../out/"},
+      {"a hard link of the flight plan", dir_ / "linked.fpl", out()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(u_ConversionRun::RunConversion(c.flightPlan, condor(), c.kmlFolder, log_));
+    EXPECT_EQ(log_.Lines(),
+              Lines{"Cannot write the KML file over its own flight plan - terminating."});
+    EXPECT_EQ(ReadFile(c.flightPlan), plan);
+  }
+  // Into another folder, x.kml is converted as any flight plan.
+  ScratchDir elsewhere;
+  EXPECT_TRUE(u_ConversionRun::RunConversion(dir_ / "out/self.kml", condor(),
+                                             elsewhere.Path().string(), log_));
+  EXPECT_EQ(log_.Lines()[4], "self.kml -> self.kml done.");
+}
+
 TEST_F(ConversionRunTest, ReaderFailureWritesNoFileAndNoSummary) {
   WriteFlightPlan("short.fpl", "Julian", {{.name = "Takeoff"}, {.name = "Start"}});
 
@@ -281,14 +313,15 @@ TEST_F(ConversionRunTest, OutcomeTellsTheThreeEndingsApart) {
     std::string kmlFolder;
     u_RunOutcome::Kind kind;
     std::string message;  // empty: none expected; "*": any non-empty text
+    std::string key;
     std::size_t lines;
   };
   const Case cases[] = {
-      {"task.fpl", out(), u_RunOutcome::Kind::Written, "", 9},
-      {"short.fpl", out(), u_RunOutcome::Kind::LoggedFailure, "", 3},
+      {"task.fpl", out(), u_RunOutcome::Kind::Written, "", "", 9},
+      {"short.fpl", out(), u_RunOutcome::Kind::LoggedFailure, "", "", 3},
       {"comma.fpl", out(), u_RunOutcome::Kind::Error, "'501,5' is not a valid floating point value",
-       3},
-      {"task.fpl", dir_ / "nowhere", u_RunOutcome::Kind::Error, "*", 4},
+       "TPPosZ2", 3},
+      {"task.fpl", dir_ / "nowhere", u_RunOutcome::Kind::Error, "*", "", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flightPlan + " into " + c.kmlFolder);
@@ -300,6 +333,23 @@ TEST_F(ConversionRunTest, OutcomeTellsTheThreeEndingsApart) {
     } else {
       EXPECT_EQ(outcome.Message, c.message);
     }
+    EXPECT_EQ(outcome.Key, c.key);
     EXPECT_EQ(log_.Lines().size(), c.lines);
   }
+}
+
+// The window's error box keeps the error's own text on its first line; the
+// command line puts the file and the key before it.
+TEST(RunOutcome, ErrorTextsNameTheKey) {
+  const u_RunOutcome::Outcome number{u_RunOutcome::Kind::Error,
+                                     "'501,5' is not a valid floating point value", "TPPosZ2"};
+  const u_RunOutcome::Outcome write{u_RunOutcome::Kind::Error,
+                                    "cannot write out/a.kml: Permission denied", ""};
+  EXPECT_EQ(u_RunOutcome::ErrorBoxText(number),
+            "'501,5' is not a valid floating point value\nFlight plan key: TPPosZ2");
+  EXPECT_EQ(u_RunOutcome::ErrorBoxText(write), "cannot write out/a.kml: Permission denied");
+  EXPECT_EQ(u_RunOutcome::ErrorLine("plans/a.fpl", number),
+            "plans/a.fpl: TPPosZ2: '501,5' is not a valid floating point value");
+  EXPECT_EQ(u_RunOutcome::ErrorLine("plans/a.fpl", write),
+            "plans/a.fpl: cannot write out/a.kml: Permission denied");
 }
