@@ -7,6 +7,7 @@ cd "$(dirname "$0")"
 . scripts/common.sh
 
 install_packages "${BUILD_PACKAGES[@]}"
+continue_as_caller "$@"
 build build -- tasklume-convert tasklume
 
 mkdir -p out

@@ -20,6 +20,7 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
   as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   as_root locale-gen
 fi
+continue_as_caller "$@"
 
 build build -DTASKLUME_TESTS=ON -DTASKLUME_WERROR=ON -DTASKLUME_BENCHMARKS=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
