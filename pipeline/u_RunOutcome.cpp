@@ -13,7 +13,8 @@ Outcome Run(const std::string& flightPlanFile, const std::string& condorPath,
     return {u_ConversionRun::RunConversion(flightPlanFile, condorPath, kmlPath, log)
                 ? Kind::Written
                 : Kind::LoggedFailure,
-            {}, {}};
+            {},
+            {}};
   } catch (const u_Condor_FPL::ConversionError& error) {
     try {
       return {Kind::Error, error.what(), error.Key()};

@@ -24,7 +24,7 @@ stop_for_root() {
   echo >&2
   echo "  $*" >&2
   echo >&2
-  echo "then run $(basename "$0") again as yourself." >&2
+  echo "then run ./$(basename "$0") again as yourself." >&2
   exit 1
 }
 
@@ -113,7 +113,7 @@ build() {
   done
   if [ -e "$dir" ] && ! [ -w "$dir" ]; then
     echo "$dir/ belongs to $(stat -c %U "$dir"), probably from an earlier run through sudo." >&2
-    echo "Run 'sudo $(basename "$0")' once (it gives it back to you), or" \
+    echo "Run 'sudo ./$(basename "$0")' once (it gives it back to you), or" \
       "'sudo chown -R $(id -un): $dir'." >&2
     exit 1
   fi
