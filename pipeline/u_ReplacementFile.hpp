@@ -58,6 +58,9 @@ class ReplacementFile {
 // MaxPendingFiles at a time), then ends the process as the signal would have.
 // A signal that the process ignores when this is called stays ignored.
 // Call once, early in main, before any ReplacementFile is created.
+// On Windows it installs nothing yet: a file still open for writing cannot be
+// deleted from the console's control handler, so an interrupted run may leave
+// its temporary file behind there.
 void RemoveTemporariesOnTermination();
 
 // How many uncommitted ReplacementFiles at a time RemoveTemporariesOnTermination

@@ -139,4 +139,6 @@ void ReplacementFile::Discard() {
   ::DeleteFileA(temporary_.c_str());
 }
 
+void RemoveTemporariesOnTermination() {}
+
 }  // namespace u_ReplacementFile

@@ -158,7 +158,7 @@ TEST_F(ConvertExeTest, AMissingDestinationIsAnErrorWithThePath) {
   const std::string missing = scratch_ / "missing";
   const Outcome outcome = Convert({plan_, condor_, missing});
   EXPECT_EQ(outcome.status, 2u);
-  EXPECT_EQ(outcome.err, Printed({"tasklume-convert: cannot write " + missing +
+  EXPECT_EQ(outcome.err, Printed({"tasklume-convert: " + plan_ + ": cannot write " + missing +
                                   "\\task.kml: No such file or directory"}));
   EXPECT_EQ(outcome.out, Printed({"FPL - Landscape: Alps", "FPL - Waypoint: Start",
                                   "FPL - Waypoint: W\xC3\xB6rthersee", "FPL - Waypoint: Finish"}));
