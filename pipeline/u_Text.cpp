@@ -1,22 +1,15 @@
 #include "pipeline/u_Text.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+
+#include "pipeline/u_AnsiCodePage.hpp"
 
 namespace u_Text {
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// Windows-1252 from 0x80 to 0x9F; the five bytes the code page leaves
-// undefined map to the C1 control of the same number. Every other byte is
-// the Unicode character of the same number.
-constexpr std::array<char32_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -156,9 +149,8 @@ std::string ToUtf8(std::string_view bytes) {
   }
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (const char b : bytes) {
-    const auto byte = static_cast<std::uint8_t>(b);
-    AppendUtf8(out, byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : char32_t{byte});
+  for (const char32_t c : u_AnsiCodePage::Decode(bytes)) {
+    AppendUtf8(out, c);
   }
   return out;
 }

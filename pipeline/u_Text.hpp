@@ -3,7 +3,8 @@
 //
 // The simulator saves flight plans in the Windows ANSI code page, so a name
 // such as "Zürich" arrives as the single byte 0xFC. Text that is already valid
-// UTF-8 is kept; any other text is read as Windows-1252 as a whole.
+// UTF-8 is kept; any other text is read in the ANSI code page as a whole (the
+// one in use on Windows, Windows-1252 on Linux: see u_AnsiCodePage).
 #pragma once
 
 #include <string>
@@ -12,9 +13,8 @@
 namespace u_Text {
 
 // Bytes as UTF-8: valid UTF-8 (no overlong forms, no surrogates, nothing above
-// U+10FFFF) is returned unchanged; anything else is decoded as Windows-1252,
-// whose five undefined bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D become U+0081,
-// U+008D, U+008F, U+0090 and U+009D.
+// U+10FFFF) is returned unchanged; anything else is decoded by
+// u_AnsiCodePage::Decode.
 std::string ToUtf8(std::string_view bytes);
 
 // ToUtf8(Bytes) with every character that XML 1.0 forbids (C0 controls other
