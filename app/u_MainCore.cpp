@@ -125,7 +125,7 @@ Reaction Create(u_GenericTask::ProgressLog& log) {
   if (outcome.kind != u_RunOutcome::Kind::Error) {
     return {};
   }
-  return {false, outcome.Message};
+  return {false, u_RunOutcome::ErrorBoxText(outcome)};
 }
 
 void Reset() {

@@ -40,8 +40,9 @@ inline constexpr const char* KmlPickerTitle = "KML destination Folder";
 
 // What a view does after a handler, besides showing the boxes anew.
 struct Reaction {
-  bool Beep = false;         // sound the system's default beep
-  std::string ErrorMessage;  // when not empty: show it in an error box (raw bytes)
+  bool Beep = false;  // sound the system's default beep
+  std::string
+      ErrorMessage;  // when not empty: show it in an error box (raw bytes, "\n" between lines)
 };
 
 // Loads the three paths from Store, each with its default, and keeps Store
@@ -71,7 +72,8 @@ Reaction TakeOver(PathBox box, const std::string& path);
 Reaction Latest();
 
 // "Create": one conversion of the three paths into Log. A failure the run
-// logs needs nothing more; an error it raises comes back as ErrorMessage,
+// logs needs nothing more; an error it raises comes back as ErrorMessage
+// (its message, and the flight plan key it came from on a line of its own),
 // with the lines logged before it kept. Log stays attached to the reader
 // after the call, so it must outlive the window's runs.
 Reaction Create(u_GenericTask::ProgressLog& log);

@@ -296,7 +296,7 @@ void TForm_Main::Show(const u_MainCore::Reaction& reaction) {
   }
   if (!reaction.ErrorMessage.empty()) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tasklume"),
-                    u_QtText::ForDisplay(reaction.ErrorMessage), QMessageBox::Ok, this);
+                    u_QtText::LinesForDisplay(reaction.ErrorMessage), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

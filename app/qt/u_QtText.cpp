@@ -1,6 +1,7 @@
 #include "app/qt/u_QtText.hpp"
 
 #include <QFile>
+#include <QStringList>
 #include <QWidget>
 
 #include "pipeline/u_Text.hpp"
@@ -17,6 +18,18 @@ std::string ToPath(const QString& text) {
 
 QString ForDisplay(std::string_view bytes) {
   return QString::fromStdString(u_Text::ForDisplay(bytes));
+}
+
+QString LinesForDisplay(std::string_view bytes) {
+  QStringList lines;
+  while (true) {
+    const std::size_t end = bytes.find('\n');
+    lines.append(ForDisplay(bytes.substr(0, end)));
+    if (end == std::string_view::npos) {
+      return lines.join(QLatin1Char('\n'));
+    }
+    bytes.remove_prefix(end + 1);
+  }
 }
 
 QString PlainToolTip(const QString& text) {

@@ -21,6 +21,9 @@ std::string ToPath(const QString& text);
 // is, anything else read as Windows-1252, control characters made visible.
 QString ForDisplay(std::string_view bytes);
 
+// ForDisplay of each line of Bytes, the lines kept apart by "\n".
+QString LinesForDisplay(std::string_view bytes);
+
 // Text for a tool tip that Qt shows as written, never as rich text.
 QString PlainToolTip(const QString& text);
 

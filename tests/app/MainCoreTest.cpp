@@ -181,6 +181,15 @@ TEST_F(MainCoreTest, CreateRunsTheConversionAndReportsItsError) {
   EXPECT_NE(failed.ErrorMessage.find(dir / "missing/task.kml"), std::string::npos)
       << failed.ErrorMessage;
   EXPECT_EQ(log.Lines().size(), 3u);
+
+  // A value that is not a number: the box names the key too.
+  WriteFile(
+      dir.Path() / "comma.fpl",
+      test_support::FlightPlanText(
+          "Julian", {{.name = "Takeoff"}, {.name = "Start", .z = "501,5"}, {.name = "Finish"}}));
+  u_MainCore::TakeOver(PathBox::FlightPlan, dir / "comma.fpl");
+  EXPECT_EQ(u_MainCore::Create(log).ErrorMessage,
+            "'501,5' is not a valid floating point value\nFlight plan key: TPPosZ1");
 }
 
 }  // namespace

@@ -243,6 +243,15 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(Find<QPushButton>("Button_GO"), Qt::LeftButton);
     QVERIFY(MemoLines().contains(
         QStringLiteral("Julian-Karawanken.fpl -> Julian-Karawanken.kml done.")));
+
+    // A value that is not a number: the key follows on a line of its own.
+    OnNextModal(
+        [&message](QWidget* modal) { message = qobject_cast<QMessageBox*>(modal)->text(); });
+    TypeInto(Find<QLineEdit>("Edit_FlightPlan"),
+             QStringLiteral(TASKLUME_SOURCE_DIR "/examples/FlightPlans/Broken-CommaDecimal.fpl"));
+    QTest::mouseClick(Find<QPushButton>("Button_GO"), Qt::LeftButton);
+    QCOMPARE(message, QStringLiteral("'501,5' is not a valid floating point value\n"
+                                     "Flight plan key: TPPosZ2"));
   }
 
   // The file dialog opens at the current flight plan, typed just before,
