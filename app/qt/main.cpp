@@ -8,8 +8,12 @@
 #include "app/qt/Unit_About.hpp"
 #include "app/qt/Unit_Main.hpp"
 #include "app/u_SettingsStore.hpp"
+#include "pipeline/u_ReplacementFile.hpp"
 
 int main(int argc, char** argv) {
+  // Logging out or a kill while a KML file is written leaves no temporary
+  // file behind.
+  u_ReplacementFile::RemoveTemporariesOnTermination();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tasklume"));
   QApplication::setApplicationVersion(QStringLiteral(TASKLUME_VERSION));
