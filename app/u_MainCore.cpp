@@ -15,54 +15,33 @@ u_SettingsStore::SettingsStore* Settings = nullptr;
 
 namespace {
 
-// Where a path lives in the store. The names differ in letter case only,
+// Everything the core knows of one box: its path, its default and where the
+// path lives in the store. The store's names differ in letter case only,
 // which the store ignores; each is spelt as the windows have always spelt it.
-struct StoreEntry {
+struct BoxEntry {
+  std::string* variable;
+  std::string u_SettingsStore::Defaults::*fallback;
   const char* section;
   const char* readName;
   const char* leaveName;   // written when the edit box is left
   const char* pickerName;  // written by the box's pickers
 };
 
-StoreEntry EntryOf(PathBox box) {
-  switch (box) {
-    case PathBox::FlightPlan:
-      return {"Files", "FlightPlanfile", "FlightPlanFile", "FlightPlanFile"};
-    case PathBox::Condor:
-      return {"Paths", "CondorPath", "CondorPath", "CondorPath"};
-    case PathBox::Kml:
-      break;
-  }
-  return {"Paths", "KMLpath", "KMLpath", "KMLPath"};
-}
-
-std::string& VariableOf(PathBox box) {
-  switch (box) {
-    case PathBox::FlightPlan:
-      return FlightPlanFile;
-    case PathBox::Condor:
-      return CondorPath;
-    case PathBox::Kml:
-      break;
-  }
-  return KmlPath;
-}
-
-const std::string& DefaultOf(PathBox box, const u_SettingsStore::Defaults& defaults) {
-  switch (box) {
-    case PathBox::FlightPlan:
-      return defaults.FlightPlanFile;
-    case PathBox::Condor:
-      return defaults.CondorPath;
-    case PathBox::Kml:
-      break;
-  }
-  return defaults.KmlPath;
+const BoxEntry& EntryOf(PathBox box) {
+  using Defaults = u_SettingsStore::Defaults;
+  static const BoxEntry entries[] = {
+      // in the order of PathBox
+      {&FlightPlanFile, &Defaults::FlightPlanFile, "Files", "FlightPlanfile", "FlightPlanFile",
+       "FlightPlanFile"},
+      {&CondorPath, &Defaults::CondorPath, "Paths", "CondorPath", "CondorPath", "CondorPath"},
+      {&KmlPath, &Defaults::KmlPath, "Paths", "KMLpath", "KMLpath", "KMLPath"},
+  };
+  return entries[static_cast<int>(box)];
 }
 
 // Sets the path of Box and writes it under Name.
 Reaction SetAndStore(PathBox box, const std::string& path, const char* name) {
-  VariableOf(box) = path;
+  *EntryOf(box).variable = path;
   if (Settings == nullptr) {
     return {};
   }
@@ -80,13 +59,13 @@ Reaction SetAndStore(PathBox box, const std::string& path, const char* name) {
 void FormCreate(u_SettingsStore::SettingsStore& store, const u_SettingsStore::Defaults& defaults) {
   Settings = &store;
   for (const PathBox box : AllBoxes) {
-    const StoreEntry entry = EntryOf(box);
-    VariableOf(box) = store.ReadString(entry.section, entry.readName, DefaultOf(box, defaults));
+    const BoxEntry& entry = EntryOf(box);
+    *entry.variable = store.ReadString(entry.section, entry.readName, defaults.*entry.fallback);
   }
 }
 
 const std::string& PathOf(PathBox box) {
-  return VariableOf(box);
+  return *EntryOf(box).variable;
 }
 
 std::string BoxText(PathBox box, bool focused) {

@@ -5,7 +5,7 @@
 // puts it in place of the target in one step. Until then
 // the target is not touched, and a file that is never committed is removed.
 // Replacing a file is done differently on each platform; this header is the
-// one interface, with one source file per platform.
+// one interface, its platform parts in one source file per platform.
 //
 // A program that can be interrupted while it writes (the command line) asks
 // with RemoveTemporariesOnTermination for the temporary files to be removed

@@ -24,9 +24,6 @@ namespace {
 // bytes; keeps ".<name>.XXXXXX" within the 255 bytes a file name may have.
 constexpr std::size_t MaxNameInTemporary = 200;
 
-// Bytes gathered before they are written out.
-constexpr std::size_t BufferSize = 64 * 1024;
-
 // The temporary files that a termination signal removes. A signal handler
 // may only read memory that it cannot catch half-written: each slot's path is
 // written while the slot is unused, and the lock-free flag publishes it.
@@ -98,19 +95,6 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(target) {
     const int error = errno;
     Discard();
     ThrowWriteError(error, target_);
-  }
-}
-
-ReplacementFile::~ReplacementFile() {
-  if (!committed_) {
-    Discard();
-  }
-}
-
-void ReplacementFile::Write(std::string_view bytes) {
-  buffer_ += bytes;
-  if (buffer_.size() >= BufferSize) {
-    Flush();
   }
 }
 

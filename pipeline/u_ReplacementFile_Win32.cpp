@@ -48,9 +48,6 @@ int ErrnoOf(DWORD error) {
   ThrowWriteError(ErrnoOf(::GetLastError()), path);
 }
 
-// Bytes gathered before they are written out.
-constexpr std::size_t BufferSize = 64 * 1024;
-
 // The folder part of Target, for GetTempFileNameA: up to and including its
 // last "\", "/" or ":" (so that "C:\x.kml" gives the root "C:\"), or "."
 // when it names a file in the current folder.
@@ -84,19 +81,6 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(target) {
     const int error = errno;
     Discard();
     ThrowWriteError(error, target_);
-  }
-}
-
-ReplacementFile::~ReplacementFile() {
-  if (!committed_) {
-    Discard();
-  }
-}
-
-void ReplacementFile::Write(std::string_view bytes) {
-  buffer_ += bytes;
-  if (buffer_.size() >= BufferSize) {
-    Flush();
   }
 }
 
