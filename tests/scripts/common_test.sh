@@ -25,6 +25,15 @@ fake() {
 
 passed=0
 failed=0
+skipped=0
+
+# The cases with a terminal run under script(1), which needs a pseudo-terminal
+# (a chroot without /dev/pts has none).
+if script -qec true /dev/null </dev/null >/dev/null 2>&1; then
+  have_terminal=yes
+else
+  have_terminal=no
+fi
 
 # run_case NAME TERMINAL SUDO UID OWNER SUDO_USER: sources common.sh in a
 # checkout and installs two missing packages, then asks to continue as the
@@ -33,6 +42,11 @@ failed=0
 # log in $log.
 run_case() {
   local name=$1 terminal=$2 sudo=$3 uid=$4 owner=$5 sudo_user=$6
+  case_skipped=no
+  if [ "$terminal" = yes ] && [ "$have_terminal" = no ]; then
+    case_skipped=yes
+    return
+  fi
   fakes="$work/$name/fakes"
   local checkout="$work/$name/checkout"
   mkdir -p "$fakes" "$checkout/build"
@@ -66,7 +80,10 @@ run_case() {
 check() {
   local name=$1
   shift
-  if "$@"; then
+  if [ "$case_skipped" = yes ]; then
+    skipped=$((skipped + 1))
+    echo "skipped: $name (this machine cannot open a pseudo-terminal)"
+  elif "$@"; then
     passed=$((passed + 1))
     echo "ok: $name"
   else
@@ -115,5 +132,5 @@ run_case root-clone-of-root no none 0 root pilot
 check "root through sudo in a checkout of root's builds as root" \
   eval '[ $status -eq 0 ] && ! has_log runuser && has_out reached-build'
 
-echo "$passed passed, $failed failed"
+echo "$passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]
