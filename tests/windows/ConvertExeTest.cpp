@@ -1,8 +1,8 @@
 // tasklume-convert.exe as a user runs it on Windows: the whole conversion
 // through the stand-in NAVICON.DLL, loaded by LoadLibraryA from the Condor
 // folder; the KML bytes against their golden file, the log lines exactly, and
-// each way in which the library does not serve ending in the reader's
-// "not found" line without a crash.
+// each way in which the library does not serve (the wrong architecture among
+// them) ending in the reader's "not found" line without a crash.
 #include <windows.h>
 
 #include <filesystem>
@@ -130,6 +130,11 @@ TEST_F(ConvertExeTest, ALibraryThatDoesNotServeEndsInTheNotFoundLine) {
       {"a library without XYToLat",
        [](const std::string& condor) {
          fs::copy_file(fs::path(TASKLUME_MISSING_EXPORT_DIR) / "NAVICON.DLL",
+                       fs::path(condor) / "NAVICON.DLL", fs::copy_options::overwrite_existing);
+       }},
+      {"the library of the other architecture (the other program was the one to pick)",
+       [](const std::string& condor) {
+         fs::copy_file(fs::path(TASKLUME_OTHER_ARCHITECTURE_DIR) / "NAVICON.DLL",
                        fs::path(condor) / "NAVICON.DLL", fs::copy_options::overwrite_existing);
        }},
       {"a text file named NaviCon.dll",
