@@ -17,13 +17,9 @@ echo "KML file: $(pwd)/out/Julian-Karawanken.kml (open it in Google Earth)"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   # The window keeps its paths in the user's settings; this demonstration
-  # gets settings of its own in out/, set to the example, so that the
-  # user's own stay as they are.
+  # gets settings of its own in out/, set to the example.
   demo="$(pwd)/out/demo-settings"
-  mkdir -p "$demo"
-  printf '[Files]\nFlightPlanFile=%s\n[Paths]\nCondorPath=%s\nKMLpath=%s\n' \
-    "$(pwd)/examples/FlightPlans/Julian-Karawanken.fpl" "$(pwd)/examples/Condor" "$(pwd)/out" \
-    > "$demo/Tarvello_Tasklume.ini"
+  write_example_settings "$demo" "$(pwd)/out"
   echo "Opening the window on the same example: press \"Create\", close it to finish."
   XDG_CONFIG_HOME="$demo" ./build/app/qt/tasklume
 fi

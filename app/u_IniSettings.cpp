@@ -17,15 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view Blanks = " \t";
-
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(Blanks);
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
+using u_Text::Trim;
 
 bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;

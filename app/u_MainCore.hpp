@@ -74,8 +74,8 @@ Reaction Latest();
 // "Create": one conversion of the three paths into Log. A failure the run
 // logs needs nothing more; an error it raises comes back as ErrorMessage
 // (its message, and the flight plan key it came from on a line of its own),
-// with the lines logged before it kept. Log stays attached to the reader
-// after the call, so it must outlive the window's runs.
+// with the lines logged before it kept. Log is used for the length of the
+// call only.
 Reaction Create(u_GenericTask::ProgressLog& log);
 
 // Back to the start-up state: paths empty, no store. For tests.

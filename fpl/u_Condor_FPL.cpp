@@ -36,9 +36,6 @@ namespace {
 
 constexpr std::string_view TaskSection = "Task";
 
-// The longest value that ProfileFile::GetString gives, bytes.
-constexpr std::size_t MaxTextLength = 255;
-
 // Releases the landscape library when the reading leaves its scope, whether it
 // ends normally, after a landscape that did not open, or by a ConversionError.
 struct NaviconRelease {
@@ -82,7 +79,8 @@ double ReadNumber(const u_ProfileFile::ProfileFile& plan, std::string_view key, 
 // Windows-1252 as a whole.
 std::string ReadName(const u_ProfileFile::ProfileFile& plan, int number) {
   const std::string name = ReadText(plan, TurnpointKey("TPName", number));
-  return name.size() == MaxTextLength ? u_Text::DropIncompleteLastCharacter(name) : name;
+  return name.size() == u_ProfileFile::MaxValueLength ? u_Text::DropIncompleteLastCharacter(name)
+                                                      : name;
 }
 
 // True for a position that the rest of the conversion can use: finite, the

@@ -7,11 +7,16 @@
 // the file once and follows the same rules. One implementation per platform.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace u_ProfileFile {
+
+// The longest value that GetString gives, bytes (the profile functions fill
+// a buffer of 256 bytes, the terminating NUL included).
+inline constexpr std::size_t MaxValueLength = 255;
 
 class ProfileFile {
  public:
@@ -25,7 +30,7 @@ class ProfileFile {
   ProfileFile(const ProfileFile&) = delete;
   ProfileFile& operator=(const ProfileFile&) = delete;
 
-  // The value of Key in Section, at most 255 bytes of it; empty when the
+  // The value of Key in Section, at most MaxValueLength bytes of it; empty when the
   // section or the key is missing.
   std::string GetString(std::string_view section, std::string_view key) const;
 

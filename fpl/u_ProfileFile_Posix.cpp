@@ -6,6 +6,8 @@
 
 namespace u_ProfileFile {
 
+static_assert(MaxValueLength == u_ProfileIni::MaxValueLength);
+
 struct ProfileFile::Source {
   u_ProfileIni::Profile profile;
 };

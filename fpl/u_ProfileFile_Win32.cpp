@@ -10,7 +10,7 @@ namespace {
 
 // The functions fill a buffer of this many bytes, the terminating NUL
 // included.
-constexpr DWORD ValueBufferSize = 256;
+constexpr DWORD ValueBufferSize = MaxValueLength + 1;
 
 // FileName made absolute against the current folder; FileName itself when
 // the system cannot do that.

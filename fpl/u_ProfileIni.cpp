@@ -6,22 +6,14 @@
 #include <unordered_set>
 #include <utility>
 
+#include "pipeline/u_Text.hpp"
+
 namespace u_ProfileIni {
 
 namespace {
 
-constexpr std::string_view Blanks = " \t";
-
-// Text without its leading and trailing blanks; a view into Text even when
-// nothing is left, so that its position stays known.
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(Blanks);
-  if (first == std::string_view::npos) {
-    return text.substr(text.size());
-  }
-  const std::size_t last = text.find_last_not_of(Blanks);
-  return text.substr(first, last - first + 1);
-}
+using u_Text::Blanks;
+using u_Text::Trim;
 
 std::string_view Unquote(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&

@@ -63,8 +63,8 @@ bool RunConversion(const std::string& flightPlanFile, const std::string& condorP
   }
   // A flight plan named like its own output (x.kml converted into its own
   // folder) would be replaced by it.
-  if (u_Files::SameFile(flightPlanFile,
-                        kmlPath + u_Files::PathSeparator + KmlName(flightPlanFile))) {
+  const std::string kmlName = KmlName(flightPlanFile);
+  if (u_Files::SameFile(flightPlanFile, kmlPath + u_Files::PathSeparator + kmlName)) {
     log.Add("Cannot write the KML file over its own flight plan - terminating.");
     return false;
   }
@@ -83,12 +83,10 @@ bool RunConversion(const std::string& flightPlanFile, const std::string& condorP
     u_NorthernNorway::ConvertNorthernNorway();
   }
 
-  const std::string fileName = u_Files::FileNamePart(flightPlanFile);
-  const std::string kmlName = KmlName(flightPlanFile);
   u_MakeKML::KmlFolder = kmlPath;
   u_MakeKML::MakeKML(kmlName);
 
-  log.Add(fileName + " -> " + kmlName + " done.");
+  log.Add(u_Files::FileNamePart(flightPlanFile) + " -> " + kmlName + " done.");
   log.Add("Maximum Start Altitude: " + MetresAndFeet(Tasks.front().Height));
   log.Add("Minimum Finish Altitude: " + MetresAndFeet(Tasks.back().Width));
   log.Add("Landscape top left: " + LatLong(u_Condor_FPL::TopLeftLat, u_Condor_FPL::TopLeftLon));

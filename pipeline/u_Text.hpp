@@ -36,6 +36,13 @@ std::string ForDisplay(std::string_view bytes);
 // letter such as 0xE9 that looks like the start of a sequence.
 std::string DropIncompleteLastCharacter(std::string_view bytes);
 
+// The blanks of INI text: space and tab.
+inline constexpr std::string_view Blanks = " \t";
+
+// Text without its leading and trailing blanks; a view into Text even when
+// nothing is left, so that its position stays known.
+std::string_view Trim(std::string_view text);
+
 // True when A and B are equal but for the case of the letters a to z.
 // Other bytes must match exactly; the locale plays no part.
 bool EqualNoCase(std::string_view a, std::string_view b);

@@ -86,6 +86,16 @@ continue_as_caller() {
     "$PWD/$(basename "$0")" "$@"
 }
 
+# write_example_settings FOLDER KML_FOLDER: window settings in FOLDER (used
+# as XDG_CONFIG_HOME) set to the bundled example, with KML_FOLDER as the
+# destination, so that a demonstration leaves the user's own settings alone.
+write_example_settings() {
+  mkdir -p "$1"
+  printf '[Files]\nFlightPlanFile=%s\n[Paths]\nCondorPath=%s\nKMLpath=%s\n' \
+    "$(pwd)/examples/FlightPlans/Julian-Karawanken.fpl" "$(pwd)/examples/Condor" "$2" \
+    >"$1/Tarvello_Tasklume.ini"
+}
+
 # What every build needs (the test suite is part of every build; the window
 # is built on Qt 6 Widgets, and its tests draw text with a font).
 BUILD_PACKAGES=(g++ make cmake libgeographiclib-dev libgtest-dev qt6-base-dev fonts-dejavu-core)

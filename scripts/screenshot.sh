@@ -11,10 +11,8 @@ build build -- tasklume
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/config" "$scratch/out" docs
-printf '[Files]\nFlightPlanFile=%s\n[Paths]\nCondorPath=%s\nKMLpath=%s\n' \
-  "$(pwd)/examples/FlightPlans/Julian-Karawanken.fpl" "$(pwd)/examples/Condor" \
-  "$scratch/out" > "$scratch/config/Tarvello_Tasklume.ini"
+mkdir -p "$scratch/out" docs
+write_example_settings "$scratch/config" "$scratch/out"
 
 XDG_CONFIG_HOME="$scratch/config" xvfb-run --auto-servernum \
   --server-args='-screen 0 640x480x24' bash -c '

@@ -1,16 +1,16 @@
-#include <QFile>
 #include <QFileDialog>
 #include <QString>
 
+#include "app/qt/u_QtText.hpp"
 #include "app/u_BrowseFolder.hpp"
 
 namespace u_BrowseFolder {
 
 std::string BrowseForFolder(const std::string& title, const std::string& initialFolder) {
-  const QString chosen = QFileDialog::getExistingDirectory(
-      nullptr, QString::fromUtf8(title),
-      QFile::decodeName(QByteArray::fromStdString(initialFolder)), QFileDialog::ShowDirsOnly);
-  return QFile::encodeName(chosen).toStdString();
+  const QString chosen = QFileDialog::getExistingDirectory(nullptr, QString::fromUtf8(title),
+                                                           u_QtText::FromPath(initialFolder),
+                                                           QFileDialog::ShowDirsOnly);
+  return u_QtText::ToPath(chosen);
 }
 
 }  // namespace u_BrowseFolder

@@ -360,13 +360,18 @@ void TForm_Main::LeaveBox(PathBox box) {
   const HWND edit = EditOf(box);
   const u_MainCore::Reaction reaction = u_MainCore::Leave(box, IsModified(edit), WindowText(edit));
   SetEditText(edit, u_MainCore::BoxText(box, false));
-  ShowPath(box);
+  ShowHint(box);
   Show(reaction);
 }
 
 void TForm_Main::ShowPath(PathBox box) {
   const HWND edit = EditOf(box);
   SetEditText(edit, u_MainCore::BoxText(box, ::GetFocus() == edit));
+  ShowHint(box);
+}
+
+void TForm_Main::ShowHint(PathBox box) {
+  const HWND edit = EditOf(box);
   TOOLINFOA tool{};
   tool.cbSize = TTTOOLINFOA_V2_SIZE;
   tool.hwnd = ::GetParent(edit);

@@ -77,7 +77,10 @@ class TForm_Main {
   HWND EditOf(u_MainCore::PathBox box) const;
   void EnterBox(u_MainCore::PathBox box);
   void LeaveBox(u_MainCore::PathBox box);
+  // The box's text (the full path while it has the focus) and its hint.
   void ShowPath(u_MainCore::PathBox box);
+  // The box's hint: always the full path.
+  void ShowHint(u_MainCore::PathBox box);
   void TakeOverTypedPaths();
   void Show(const u_MainCore::Reaction& reaction);
 

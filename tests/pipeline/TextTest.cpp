@@ -104,4 +104,14 @@ TEST(Text, EqualNoCaseFoldsOnlyAsciiLetters) {
   EXPECT_FALSE(u_Text::EqualNoCase("@", "`"));        // one case bit apart, not letters
 }
 
+TEST(Text, TrimRemovesSpacesAndTabsAndKeepsThePosition) {
+  EXPECT_EQ(u_Text::Trim(" \t a b\t "), "a b");
+  EXPECT_EQ(u_Text::Trim("\r\nx\r"), "\r\nx\r");  // line ends are not blanks
+  // Nothing left: an empty view at the end of the text, not a view of nothing.
+  const std::string_view blanks = "key=  \t";
+  const std::string_view value = u_Text::Trim(blanks.substr(4));
+  EXPECT_TRUE(value.empty());
+  EXPECT_EQ(value.data(), blanks.data() + blanks.size());
+}
+
 }  // namespace
