@@ -44,8 +44,8 @@ TAboutBox::TAboutBox() {
                  reinterpret_cast<WPARAM>(::LoadImageA(instance, MAKEINTRESOURCEA(TASKLUME_ICON),
                                                        IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR)),
                  0);
-  AddLabel(Panel1, "Tasklume", 68, 16, 90, Font);              // ProductName
-  AddLabel(Panel1, "Condor tasks to KML", 68, 32, 120, Font);  // Label1
+  AddLabel(Panel1, "Tasklume", 68, 16, 90, Font);    // ProductName
+  AddLabel(Panel1, "for Condor", 68, 32, 82, Font);  // Label1
   AddLabel(Panel1, "Version " TASKLUME_VERSION, 116, 56, 70, Font);
   AddLabel(Panel1, "Made by", 10, 56, 100, Font);
   AddLabel(Panel1, "the Tasklume developers", 18, 72, 170, Font, SS_LEFT);
