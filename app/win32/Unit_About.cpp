@@ -1,5 +1,8 @@
 #include "app/win32/Unit_About.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 #include "app/win32/resource.h"
 #include "app/win32/u_Win32Form.hpp"
 
@@ -8,12 +11,24 @@ namespace {
 constexpr const char* WindowClass = "TAboutBox";
 constexpr int ClientWidth = 210;
 constexpr int ClientHeight = 181;
+constexpr int PanelWidth = 193;
 
 using u_Win32Form::AddControl;
 
 HWND AddLabel(HWND parent, const char* text, int left, int top, int width, HFONT font,
               DWORD style = SS_LEFTNOWORDWRAP) {
   return AddControl(parent, "STATIC", text, style, 0, {left, top, width, 13}, -1, font);
+}
+
+// The width of Text in Font, pixels.
+int TextWidth(const char* text, HFONT font) {
+  const HDC screen = ::GetDC(nullptr);
+  const HGDIOBJ previous = ::SelectObject(screen, font);
+  SIZE size{};
+  ::GetTextExtentPoint32A(screen, text, static_cast<int>(std::strlen(text)), &size);
+  ::SelectObject(screen, previous);
+  ::ReleaseDC(nullptr, screen);
+  return size.cx;
 }
 
 }  // namespace
@@ -37,7 +52,7 @@ TAboutBox::TAboutBox() {
   ::SetWindowLongPtrA(AboutBox, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
   const HWND Panel1 =
-      AddControl(AboutBox, "STATIC", "", SS_ETCHEDFRAME, 0, {8, 8, 193, 133}, -1, Font);
+      AddControl(AboutBox, "STATIC", "", SS_ETCHEDFRAME, 0, {8, 8, PanelWidth, 133}, -1, Font);
   const HWND ProgramIcon =
       AddControl(Panel1, "STATIC", "", SS_ICON | SS_REALSIZECONTROL, 0, {18, 10, 33, 33}, -1, Font);
   ::SendMessageA(ProgramIcon, STM_SETICON,
@@ -46,7 +61,12 @@ TAboutBox::TAboutBox() {
                  0);
   AddLabel(Panel1, "Tasklume", 68, 16, 90, Font);    // ProductName
   AddLabel(Panel1, "for Condor", 68, 32, 82, Font);  // Label1
-  AddLabel(Panel1, "Version " TASKLUME_VERSION, 116, 56, 70, Font);
+  // The version must be read whole: in a wider font than the design's (a
+  // substitute for "MS Sans Serif") it takes the width it needs, moving left
+  // rather than past the panel's edge.
+  constexpr const char* version = "Version " TASKLUME_VERSION;
+  const int versionWidth = std::max(70, TextWidth(version, Font));
+  AddLabel(Panel1, version, std::min(116, PanelWidth - 4 - versionWidth), 56, versionWidth, Font);
   AddLabel(Panel1, "Made by", 10, 56, 100, Font);
   AddLabel(Panel1, "the Tasklume developers", 18, 72, 170, Font, SS_LEFT);
   AddLabel(Panel1, "Landscape positions:", 8, 96, 180, Font);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -230,6 +231,42 @@ TEST_F(WindowTest, AboutShowsTheSameDialogModallyEachTime) {
   }
   EXPECT_FALSE(::IsWindowVisible(about_.Handle()));
   EXPECT_TRUE(::IsWindowEnabled(form_->Handle()));
+}
+
+// Found: the first child window whose text begins with "Version ".
+BOOL CALLBACK FindVersionLabel(HWND child, LPARAM found) {
+  char text[64] = "";
+  ::GetWindowTextA(child, text, sizeof text);
+  if (std::string_view(text).starts_with("Version ")) {
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The version is shown whole, inside its panel, whatever font stands in for
+// the design's.
+TEST_F(WindowTest, AboutShowsTheWholeVersion) {
+  HWND version = nullptr;
+  ::EnumChildWindows(about_.Handle(), FindVersionLabel, reinterpret_cast<LPARAM>(&version));
+  ASSERT_NE(version, nullptr);
+  char text[64] = "";
+  const int length = ::GetWindowTextA(version, text, sizeof text);
+  const HDC screen = ::GetDC(nullptr);
+  const HGDIOBJ previous =
+      ::SelectObject(screen, reinterpret_cast<HFONT>(::SendMessageA(version, WM_GETFONT, 0, 0)));
+  SIZE needed{};
+  ::GetTextExtentPoint32A(screen, text, length, &needed);
+  ::SelectObject(screen, previous);
+  ::ReleaseDC(nullptr, screen);
+
+  RECT label{};
+  RECT panel{};
+  ::GetWindowRect(version, &label);
+  ::GetClientRect(::GetParent(version), &panel);
+  ::MapWindowPoints(nullptr, ::GetParent(version), reinterpret_cast<POINT*>(&label), 2);
+  EXPECT_GE(label.right - label.left, needed.cx);
+  EXPECT_LE(label.right, panel.right);
 }
 
 }  // namespace
